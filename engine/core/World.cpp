@@ -45,9 +45,11 @@ World::World(WorldOptions options)
 }
 
 World::~World() {
-  const Scope scope(*this);
-  DestroyAll();
-  statics_.clear();
+  {
+    const Scope scope(*this);
+    DestroyAll();
+    statics_.clear();
+  }
   tCurrent = previousCurrent_ == this ? nullptr : previousCurrent_;
   if (ownsDataFolder_) {
     std::error_code ec;
