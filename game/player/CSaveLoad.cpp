@@ -1,0 +1,76 @@
+#include "game/player/CSaveLoad.h"
+
+#include <spdlog/spdlog.h>
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/WorldStatic.h"
+#include "engine/platform/Files.h"
+#include "game/player/save/GameDataCodec.h"
+
+namespace {
+
+struct SaveLoadState {
+  CGameData savedGame;
+  CGameData savedGameBackup;
+};
+
+SaveLoadState& State() { return engine::WorldStatic<SaveLoadState>(); }
+
+bool WriteRecord(const std::filesystem::path& path, const CGameData& record) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!save::GameDataCodec::Encode(record, bytes, &error)) {
+    spdlog::error("Could not encode the save record for {}: {}", path.string(), error);
+    return false;
+  }
+  if (!engine::WriteFileAtomic(path, bytes)) {
+    spdlog::error("Could not write the save file {}", path.string());
+    return false;
+  }
+  return true;
+}
+
+bool ReadRecord(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return false;
+  const auto bytes = engine::ReadFileBytes(path, CSaveLoad::kMaxFileBytes);
+  if (!bytes || bytes->empty()) return false;
+  CGameData record;
+  if (!save::GameDataCodec::Decode(*bytes, record)) return false;
+  State().savedGame = std::move(record);
+  return true;
+}
+
+}  // namespace
+
+CGameData& CSaveLoad::m_SavedGame() { return State().savedGame; }
+CGameData& CSaveLoad::m_SavedGameBackup() { return State().savedGameBackup; }
+
+std::filesystem::path CSaveLoad::MainFilePath() {
+  return engine::PersistentDataPath().string() + "/savedGames_Debug01.gd";
+}
+
+std::filesystem::path CSaveLoad::BackupFilePath() {
+  return engine::PersistentDataPath().string() + "/savedGames_RobotBackupFileKORVEL.gd";
+}
+
+bool CSaveLoad::Save() {
+  m_SavedGame() = CGameData::instance();
+  return WriteRecord(MainFilePath(), m_SavedGame());
+}
+
+bool CSaveLoad::SaveBackup() {
+  m_SavedGame() = CGameData::instance();
+  return WriteRecord(BackupFilePath(), m_SavedGame());
+}
+
+bool CSaveLoad::Load() { return ReadRecord(MainFilePath()); }
+bool CSaveLoad::LoadBackup() { return ReadRecord(BackupFilePath()); }
+
+void CSaveLoad::Delete() {
+  std::error_code ec;
+  std::filesystem::remove(MainFilePath(), ec);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/player/CGameData.h"
+
+// The two local save files, main and backup, each holding one CGameData record.
+// The "static" records live in the current world.
+class CSaveLoad {
+ public:
+  // The record most recently written or read; a fresh record until then.
+  static CGameData& m_SavedGame();
+  // A second fresh record.
+  static CGameData& m_SavedGameBackup();
+
+  // m_SavedGame = CGameData::instance(), then writes it over the main / backup file. The file is replaced
+  // whole (sibling file, flush, rename), so a failure leaves the previous file loadable; a failure is logged
+  // and returns false.
+  static bool Save();
+  static bool SaveBackup();
+
+  // Reads the main / backup file into m_SavedGame; false when the file is missing, empty or unreadable.
+  static bool Load();
+  static bool LoadBackup();
+
+  // Deletes the main file if it exists.
+  static void Delete();
+
+  static std::filesystem::path MainFilePath();
+  static std::filesystem::path BackupFilePath();
+
+  // Larger files are not save files of this game and are refused unread.
+  static constexpr size_t kMaxFileBytes = size_t{16} << 20;
+};
