@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The current language's text for a term (English, then the term itself, when it has none).
+std::string Localize(const std::string& term);

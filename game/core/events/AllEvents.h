@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/core/events/CardEvents.h"
+#include "game/core/events/CurrencyEvents.h"
+#include "game/core/events/FlowEvents.h"
+#include "game/core/events/InputEvents.h"
