@@ -1,11 +1,10 @@
 #include "game/player/CSaveLoad.h"
 
-#include <spdlog/spdlog.h>
-
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/WorldStatic.h"
 #include "engine/platform/Files.h"
 #include "game/player/save/GameDataCodec.h"
@@ -23,11 +22,11 @@ bool WriteRecord(const std::filesystem::path& path, const CGameData& record) {
   std::vector<uint8_t> bytes;
   std::string error;
   if (!save::GameDataCodec::Encode(record, bytes, &error)) {
-    spdlog::error("Could not encode the save record for {}: {}", path.string(), error);
+    engine::Log().error("Could not encode the save record for {}: {}", path.string(), error);
     return false;
   }
   if (!engine::WriteFileAtomic(path, bytes)) {
-    spdlog::error("Could not write the save file {}", path.string());
+    engine::Log().error("Could not write the save file {}", path.string());
     return false;
   }
   return true;
