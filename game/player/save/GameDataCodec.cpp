@@ -167,9 +167,10 @@ class GraphBuilder {
     return Ref{id};
   }
 
-  // Value types get negative ids, as the runtime gives them.
+  // Value types get negative ids, as the runtime gives them, from the same count: the runtime's reader
+  // folds a negative id onto its positive twin.
   Ref AddNested(ClassObject object) {
-    const int32_t id = nextNestedId_--;
+    const int32_t id = -(nextId_++);
     graph_.objects.emplace(id, std::move(object));
     return Ref{id};
   }
@@ -177,7 +178,6 @@ class GraphBuilder {
   Graph& graph_;
   std::vector<Value> values_;
   int32_t nextId_ = kRootId + 1;
-  int32_t nextNestedId_ = -1;
 };
 
 class GraphReader {

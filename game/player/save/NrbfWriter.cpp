@@ -18,7 +18,15 @@ class Emitter {
  public:
   Emitter(const Graph& graph, std::vector<uint8_t>& out) : graph_(graph), out_(out) {
     int64_t highest = 0;
-    for (const auto& entry : graph.objects) highest = std::max<int64_t>(highest, std::abs(int64_t{entry.first}));
+    std::unordered_set<int64_t> magnitudes;
+    for (const auto& entry : graph.objects) {
+      const int64_t magnitude = std::abs(int64_t{entry.first});
+      // The runtime's reader takes a negative id (a value type's) as its positive twin.
+      if (!magnitudes.insert(magnitude).second) {
+        throw WriteError("object ids " + std::to_string(magnitude) + " and -" + std::to_string(magnitude) + " both used");
+      }
+      highest = std::max(highest, magnitude);
+    }
     if (highest >= INT32_MAX - 1024) throw WriteError("object ids too large");
     nextLibraryId_ = static_cast<int32_t>(highest) + 1;
   }

@@ -185,8 +185,14 @@ TEST(NrbfWriter, RefusesGraphsItCannotWrite) {
   Graph mistyped;
   mistyped.objects[1] = ClassObject{Shape("A", {"x"}, std::vector<MemberType>{MemberType::Of(PrimitiveType::Int32)}),
                                     {Primitive::Boolean(true)}};
+  Graph twins;  // the runtime's reader would fold -2 onto 2
+  twins.objects[1] = ClassObject{Shape("A", {"x", "y"}, std::nullopt), {Ref{2}, Ref{-2}}};
+  twins.objects[2] = StringObject{"a"};
+  twins.objects[-2] = StringObject{"b"};
   std::vector<uint8_t> bytes;
   std::string error;
+  EXPECT_FALSE(NrbfWriter::Write(twins, bytes, &error));
+  EXPECT_NE(error.find("both used"), std::string::npos) << error;
   EXPECT_FALSE(NrbfWriter::Write(dangling, bytes, &error));
   EXPECT_NE(error.find("missing object 2"), std::string::npos) << error;
   EXPECT_FALSE(NrbfWriter::Write(mistyped, bytes, &error));
