@@ -1,0 +1,128 @@
+#include "tools/artgen/lib/SpriteSet.h"
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "tools/artgen/lib/CardBackArt.h"
+#include "tools/artgen/lib/CardFrameArt.h"
+#include "tools/artgen/lib/CardLayout.h"
+#include "tools/artgen/lib/ElementBackgroundArt.h"
+#include "tools/artgen/lib/FoilArt.h"
+#include "tools/artgen/lib/IconArt.h"
+#include "tools/artgen/lib/MonsterArt.h"
+#include "tools/artgen/lib/PackArt.h"
+#include "tools/artgen/lib/ShopArt.h"
+#include "tools/pngio/PngFile.h"
+
+namespace artgen {
+
+namespace {
+
+nlohmann::json RectJson(const CardRect& r) { return {{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}}; }
+
+struct Rendered {
+  int width = 0, height = 0;
+};
+
+}  // namespace
+
+std::vector<SpriteJob> AllSprites(const std::vector<MonsterEntry>& monsters) {
+  std::vector<SpriteJob> jobs;
+  for (int b = 0; b < kBorderCount; ++b) {
+    Border border = static_cast<Border>(b);
+    jobs.push_back({std::string("card_frame_") + BorderName(border), "card_frame", [border] { return DrawCardFrame(border); }});
+  }
+  jobs.push_back({"card_foil", "card_overlay", [] { return DrawFoilSheen(); }});
+  jobs.push_back({"card_glow", "card_overlay", [] { return DrawFrameGlow(); }});
+  jobs.push_back({"card_mask", "card_overlay", [] { return DrawCardMask(); }});
+  jobs.push_back({"card_back", "card_back", [] { return DrawCardBack(); }});
+  for (int e = 0; e < 6; ++e)
+    jobs.push_back({std::string("card_bg_") + ElementName(e), "card_bg", [e] { return DrawElementBackground(e); }});
+  for (const MonsterEntry& m : monsters)
+    jobs.push_back({"monster_" + m.name, "monster", [m] { return DrawMonster(m); }});
+  for (int t = 0; t <= 9; ++t) jobs.push_back({"pack_" + std::to_string(t), "pack", [t] { return DrawPack(t); }});
+  for (int t = 101; t <= 104; ++t) jobs.push_back({"pack_" + std::to_string(t), "pack", [t] { return DrawPack(t); }});
+  jobs.push_back({"icon_coin", "icon", [] { return DrawCoinIcon(); }});
+  jobs.push_back({"icon_gem", "icon", [] { return DrawGemIcon(); }});
+  jobs.push_back({"icon_fame", "icon", [] { return DrawFameIcon(); }});
+  jobs.push_back({"shop_background", "shop", [] { return DrawShopBackground(); }});
+  jobs.push_back({"shop_shelf", "shop", [] { return DrawShopShelf(); }});
+  for (const char* style : {"primary", "secondary", "accent", "gem", "danger", "disabled"}) {
+    std::string s = style;
+    jobs.push_back({"button_" + s, "button", [s] { return DrawButton(s); }});
+  }
+  for (const char* symbol : {"close", "left", "right"}) {
+    std::string s = symbol;
+    jobs.push_back({"button_" + s, "button", [s] { return DrawRoundButton(s); }});
+  }
+  return jobs;
+}
+
+bool GenerateSprites(const std::filesystem::path& outDir, const std::vector<MonsterEntry>& monsters, unsigned threads,
+                     std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(outDir, ec);
+  if (ec) {
+    *error = "cannot create " + outDir.string() + ": " + ec.message();
+    return false;
+  }
+  const std::vector<SpriteJob> jobs = AllSprites(monsters);
+  std::vector<Rendered> sizes(jobs.size());
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  std::mutex errorLock;
+  auto worker = [&] {
+    for (size_t i = next++; i < jobs.size() && !failed; i = next++) {
+      Canvas canvas = jobs[i].draw();
+      std::string why;
+      if (!pngio::WritePng(outDir / (jobs[i].name + ".png"), canvas.ToImage(), &why)) {
+        std::lock_guard<std::mutex> lock(errorLock);
+        failed = true;
+        *error = why;
+        return;
+      }
+      sizes[i] = {canvas.Width(), canvas.Height()};
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < std::max(1u, threads); ++t) pool.emplace_back(worker);
+  for (std::thread& t : pool) t.join();
+  if (failed) return false;
+
+  nlohmann::json manifest;
+  manifest["format"] = 1;
+  nlohmann::json list = nlohmann::json::array();
+  for (size_t i = 0; i < jobs.size(); ++i)
+    list.push_back({{"name", jobs[i].name}, {"file", jobs[i].name + ".png"}, {"group", jobs[i].group},
+                    {"width", sizes[i].width}, {"height", sizes[i].height}});
+  manifest["sprites"] = std::move(list);
+  manifest["card"] = {{"width", kCardWidth},
+                      {"height", kCardHeight},
+                      {"corner", kCardCorner},
+                      {"border", kCardBorder},
+                      {"nameBanner", RectJson(kNameBanner)},
+                      {"artWindow", RectJson(kArtWindow)},
+                      {"infoPanel", RectJson(kInfoPanel)},
+                      {"fullArtWindow", RectJson(kFullArtWindow)}};
+  std::filesystem::path tmp = outDir / "sprites.json.tmp";
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    out << manifest.dump(1) << "\n";
+    out.flush();
+    if (!out) {
+      *error = "cannot write " + tmp.string();
+      return false;
+    }
+  }
+  std::filesystem::rename(tmp, outDir / "sprites.json", ec);
+  if (ec) {
+    *error = "cannot write the sprite manifest: " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace artgen
