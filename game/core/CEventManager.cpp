@@ -18,23 +18,26 @@ bool CEventManager::QueueEvent(std::unique_ptr<CEvent> evt) {
 
 void CEventManager::Add(std::type_index type, ListenerId id, Wrapper wrapper) {
   if (Has(id)) return;
-  Registered reg{std::move(id), std::make_shared<Wrapper>(std::move(wrapper))};
-  m_listenerLookup.push_back(reg);
-  m_listeners[type].push_back(std::move(reg));
+  m_listenerLookup.push_back(id);
+  ListenerList& list = m_listeners[type];
+  auto grown = list ? std::make_shared<std::vector<Registered>>(*list) : std::make_shared<std::vector<Registered>>();
+  grown->push_back(Registered{std::move(id), std::move(wrapper)});
+  list = std::move(grown);
 }
 
 void CEventManager::Remove(std::type_index type, const ListenerId& id) {
   if (!Has(id)) return;
   if (const auto it = m_listeners.find(type); it != m_listeners.end()) {
-    std::erase_if(it->second, [&](const Registered& r) { return r.id == id; });
-    if (it->second.empty()) m_listeners.erase(it);
+    auto shrunk = std::make_shared<std::vector<Registered>>(*it->second);
+    std::erase_if(*shrunk, [&](const Registered& r) { return r.id == id; });
+    if (shrunk->empty()) m_listeners.erase(it);
+    else it->second = std::move(shrunk);
   }
-  std::erase_if(m_listenerLookup, [&](const Registered& r) { return r.id == id; });
+  std::erase(m_listenerLookup, id);
 }
 
 bool CEventManager::Has(const ListenerId& id) const {
-  return std::any_of(m_listenerLookup.begin(), m_listenerLookup.end(),
-                     [&](const Registered& r) { return r.id == id; });
+  return std::find(m_listenerLookup.begin(), m_listenerLookup.end(), id) != m_listenerLookup.end();
 }
 
 void CEventManager::Update() { DeliverQueuedEvents(world().DeltaTime()); }
@@ -46,9 +49,9 @@ void CEventManager::DeliverQueuedEvents(float frameDuration) {
     m_queueEvent.pop_front();
     const CEvent& ref = *evt;
     if (const auto it = m_listeners.find(typeid(ref)); it != m_listeners.end()) {
-      // A copy: listeners added while delivering miss this event, removed ones still get it.
-      const std::vector<Registered> listeners = it->second;
-      for (const Registered& r : listeners) (*r.wrapper)(*evt);
+      // The list as it was: listeners added while delivering miss this event, removed ones still get it.
+      const ListenerList listeners = it->second;
+      for (const Registered& r : *listeners) r.wrapper(*evt);
     }
     if (m_limitQueueProcessing) elapsed += frameDuration;
   }

@@ -66,8 +66,10 @@ class CEventManager final : public CSingleton<CEventManager> {
   using Wrapper = std::function<void(const CEvent&)>;
   struct Registered {
     ListenerId id;
-    std::shared_ptr<Wrapper> wrapper;
+    Wrapper wrapper;
   };
+  // Lists are replaced, never changed in place, so a delivery keeps the list it started with.
+  using ListenerList = std::shared_ptr<const std::vector<Registered>>;
 
   template <class Owner, class Handler>
   static ListenerId MakeId(Owner* owner, Handler handler) {
@@ -82,6 +84,6 @@ class CEventManager final : public CSingleton<CEventManager> {
   [[nodiscard]] bool Has(const ListenerId& id) const;
 
   std::deque<std::unique_ptr<CEvent>> m_queueEvent;
-  std::unordered_map<std::type_index, std::vector<Registered>> m_listeners;
-  std::vector<Registered> m_listenerLookup;  // identity → wrapper; small, so a flat list
+  std::unordered_map<std::type_index, ListenerList> m_listeners;
+  std::vector<ListenerId> m_listenerLookup;  // the registered identities; small, so a flat list
 };
