@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace backend::server::functions {
+
+enum class ShopItemKind { Gold, Pack };
+
+// One gem-shop entry as content/shop lists it.
+struct ShopItem {
+  std::string name;
+  int value = 0;  // the EShopItem number the client sends as IAPIndex
+  ShopItemKind kind = ShopItemKind::Gold;
+  int64_t gemCost = 0;
+  double goldMultiplier = 0;  // coin packs: multiples of 70 minutes of earnings
+  int packType = 0;           // premium packs: the pack type the client opens
+
+  // What the purchase answer reports as the gold amount: minutes of earnings granted, at least 1.
+  [[nodiscard]] int64_t GoldMinutes() const;
+};
+
+// The shop table shared by the server and the game. Loading validates every entry, so a broken
+// table stops the server at start instead of mispricing purchases later.
+class ShopCatalog {
+ public:
+  static ShopCatalog Parse(std::string_view jsonText);  // throws std::runtime_error on a bad table
+  static ShopCatalog Load(const std::filesystem::path& file);
+  // content/shop/shop.json found next to the working folder or the source tree.
+  static std::filesystem::path DefaultFile();
+
+  [[nodiscard]] const ShopItem* Find(int value) const;
+  [[nodiscard]] const std::vector<ShopItem>& Items() const { return m_Items; }
+
+ private:
+  std::vector<ShopItem> m_Items;
+};
+
+}  // namespace backend::server::functions
