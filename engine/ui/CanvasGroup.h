@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/Lifetime.h"
 
 namespace engine {
 
@@ -25,7 +26,11 @@ class CanvasGroup : public Component {
   [[nodiscard]] static bool EffectiveInteractable(const GameObject& object);
   [[nodiscard]] static bool EffectiveBlocksRaycasts(const GameObject& object);
 
+  // Expires when this component is destroyed.
+  [[nodiscard]] const Lifetime& lifetime() const { return lifetime_; }
+
  private:
+  Lifetime lifetime_;
   float alpha_ = 1.0f;
   bool interactable_ = true;
   bool blocksRaycasts_ = true;

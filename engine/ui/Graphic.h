@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/Lifetime.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/Color.h"
 
@@ -23,7 +24,11 @@ class Graphic : public Component {
   // Whether a canvas point lands on this graphic (its rectangle as drawn).
   [[nodiscard]] virtual bool HitsCanvasPoint(Vector2 canvasPoint) const;
 
+  // Expires when this component is destroyed.
+  [[nodiscard]] const Lifetime& lifetime() const { return lifetime_; }
+
  private:
+  Lifetime lifetime_;
   Color color_{};
   bool raycastTarget_ = true;
 };

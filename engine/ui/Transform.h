@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Lifetime.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/Affine2.h"
 
@@ -36,7 +37,11 @@ class Transform : public Component {
   using Matrix3 = std::array<std::array<float, 3>, 3>;
   [[nodiscard]] static Matrix3 RotationMatrix(Vector3 eulerDegrees);
 
+  // Expires when this component is destroyed.
+  [[nodiscard]] const Lifetime& lifetime() const { return lifetime_; }
+
  private:
+  Lifetime lifetime_;
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_{1.0f, 1.0f, 1.0f};

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+using engine::Canvas;
+using engine::GameObject;
+using engine::Text;
+using engine::World;
+
+struct TextScene {
+  World world;
+  Canvas& canvas = Canvas::Create(world, "Canvas");
+  GameObject& obj = uitest::Box(canvas.gameObject(), "Label", {0, 0}, {100, 100});
+  Text& text = obj.AddComponent<Text>();
+};
+
+std::vector<std::string> LineTexts(const Text& text) {
+  std::vector<std::string> out;
+  for (const auto& line : text.Lines()) {
+    std::string s;
+    for (const auto& run : line.runs) s += run.text;
+    out.push_back(s);
+  }
+  return out;
+}
+
+TEST(Text, RenderedWidthCountsEachRunAtItsSize) {
+  TextScene s;
+  s.text.SetFontSize(40);
+  s.text.SetText("<size=20>ab</size>cd");
+  EXPECT_FLOAT_EQ(s.text.PreferredWidth(), 2 * 10 + 2 * 20);  // the headless metric: half the size per glyph
+  s.text.SetText("\xE2\x82\xAC" "1");  // a euro sign is one glyph however many bytes
+  EXPECT_FLOAT_EQ(s.text.PreferredWidth(), 40);
+  s.text.SetRichText(false);
+  s.text.SetText("<b>");
+  EXPECT_FLOAT_EQ(s.text.PreferredWidth(), 60);
+}
+
+TEST(Text, WrapsBetweenWordsAtTheRectWidth) {
+  TextScene s;
+  s.text.SetFontSize(20);  // 10 units a glyph, 100 wide
+  s.text.SetText("hello world again\nx");
+  EXPECT_EQ(LineTexts(s.text), (std::vector<std::string>{"hello", "world", "again", "x"}));
+  s.text.SetText("hi there");
+  EXPECT_EQ(LineTexts(s.text), (std::vector<std::string>{"hi there"}));
+  s.text.SetText("unbreakableword ok");  // too long for a line: it gets one to itself
+  EXPECT_EQ(LineTexts(s.text), (std::vector<std::string>{"unbreakableword", "ok"}));
+  s.text.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  s.text.SetText("hello world again");
+  EXPECT_EQ(LineTexts(s.text), (std::vector<std::string>{"hello world again"}));
+  EXPECT_FLOAT_EQ(s.text.Lines()[0].width, 170);
+}
+
+TEST(Text, VerticalTruncationKeepsTheLinesThatFit) {
+  TextScene s;
+  s.text.SetFontSize(40);  // a line is 40 tall, the rect 100
+  s.text.SetText("a\nb\nc\nd");
+  EXPECT_EQ(LineTexts(s.text), (std::vector<std::string>{"a", "b"}));
+  EXPECT_FLOAT_EQ(s.text.PreferredHeight(), 160);
+  s.text.SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
+  EXPECT_EQ(s.text.Lines().size(), 4u);
+}
+
+TEST(Text, StylesSurviveWrapping) {
+  TextScene s;
+  s.text.SetFontSize(20);
+  s.text.SetText("<color=red>red words</color> plain");
+  const auto lines = s.text.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].runs.size(), 1u);
+  EXPECT_EQ(lines[0].runs[0].color, (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(lines[1].runs.back().text, "plain");
+}
+
+TEST(Text, AnInstalledMeasurerDecidesTheWidth) {
+  struct Wide final : engine::TextMeasurer {
+    float Width(std::string_view utf8, float size) const override { return static_cast<float>(utf8.size()) * size; }
+    float LineHeight(float size) const override { return size * 1.5f; }
+  };
+  TextScene s;
+  s.text.SetFontSize(10);
+  s.text.SetText("abc");
+  engine::TextMeasurer::Install(s.world, std::make_shared<Wide>());
+  EXPECT_FLOAT_EQ(s.text.PreferredWidth(), 30);
+  EXPECT_FLOAT_EQ(s.text.PreferredHeight(), 15);
+  World other;  // another world keeps the headless metric
+  EXPECT_FLOAT_EQ(engine::TextMeasurer::For(other).Width("abc", 10), 15);
+}
+
+}  // namespace
