@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace backend::protocol {
+
+// Answer of every /v1/auth/... call.
+struct SignInResult {
+  std::string playerId;
+  std::string sessionTicket;
+  bool newlyCreated = false;
+};
+
+void to_json(nlohmann::json& j, const SignInResult& r);
+void from_json(const nlohmann::json& j, SignInResult& r);
+
+}  // namespace backend::protocol

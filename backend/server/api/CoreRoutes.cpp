@@ -1,0 +1,71 @@
+#include "backend/server/api/CoreRoutes.h"
+
+#include "backend/protocol/ApiError.h"
+#include "backend/protocol/Routes.h"
+#include "backend/server/core/Accounts.h"
+#include "backend/server/core/LeaderboardService.h"
+#include "backend/server/core/PlayerDataService.h"
+#include "backend/server/core/SignInService.h"
+
+namespace backend::server {
+
+namespace routes = protocol::routes;
+using Route = SignInService::Route;
+
+namespace {
+
+JsonHandler SignIn(Route route) {
+  return [route](const RequestContext& r) -> nlohmann::json {
+    return SignInService::SignIn(r.server, route, r.body, r.remoteAddress, r.nowMs);
+  };
+}
+
+JsonHandler Link(Route route) {
+  return [route](const RequestContext& r) -> nlohmann::json {
+    SignInService::Link(r.server, route, r.playerId, r.body, r.nowMs);
+    return nlohmann::json::object();
+  };
+}
+
+}  // namespace
+
+void RegisterCoreRoutes(Router& router) {
+  router.Public(routes::kAuthDevice, SignIn(Route::Device));
+  router.Public(routes::kAuthCustom, SignIn(Route::Custom));
+  router.Public(routes::kAuthGameService, SignIn(Route::GameService));
+  router.Authenticated(routes::kLinkDevice, Link(Route::Device));
+  router.Authenticated(routes::kLinkGameService, Link(Route::GameService));
+
+  router.Authenticated(routes::kAccountInfo, [](const RequestContext& r) -> nlohmann::json {
+    return r.server.database.WithReadTransaction([&](Transaction& tx) { return Accounts::Info(tx, r.playerId); });
+  });
+  router.Authenticated(routes::kAccountDisplayName, [](const RequestContext& r) -> nlohmann::json {
+    const auto it = r.body.find("displayName");
+    if (it == r.body.end() || !it->is_string()) {
+      throw protocol::ApiError(protocol::ErrorCode::InvalidParams, "\"displayName\" must be a string");
+    }
+    const auto& config = r.server.config;
+    const std::string name = r.server.database.WithTransaction([&](Transaction& tx) {
+      return Accounts::SetDisplayName(tx, r.playerId, it->get<std::string>(), config.DisplayNameMinLength(),
+                                      config.DisplayNameMaxLength());
+    });
+    return {{"displayName", name}};
+  });
+
+  router.Authenticated(routes::kDataGet, [](const RequestContext& r) {
+    return PlayerDataService::Get(r.server.database, DataTable::Player, r.playerId, r.body);
+  });
+  router.Authenticated(routes::kReadOnlyDataGet, [](const RequestContext& r) {
+    return PlayerDataService::Get(r.server.database, DataTable::ReadOnly, r.playerId, r.body);
+  });
+  router.Authenticated(routes::kDataUpdate, [](const RequestContext& r) -> nlohmann::json {
+    PlayerDataService::Update(r.server.database, r.server.config.DataLimits(), r.playerId, r.body, r.nowMs);
+    return nlohmann::json::object();
+  });
+
+  router.Authenticated(routes::kLeaderboardGet, [](const RequestContext& r) {
+    return LeaderboardService::Get(r.server, r.body, r.nowMs);
+  });
+}
+
+}  // namespace backend::server

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "backend/server/core/ServerContext.h"
+
+namespace backend::server {
+
+// What a handler gets: the parsed JSON object of the body, the signed-in player ("" on public routes), the
+// client's address, and the server clock's instant for this request.
+struct RequestContext {
+  ServerContext& server;
+  const std::string& playerId;
+  const nlohmann::json& body;
+  const std::string& remoteAddress;
+  std::int64_t nowMs;
+};
+
+// A handler answers the JSON of a 200 answer or throws protocol::ApiError; any other exception becomes a
+// 500 (a nlohmann::json type error from reading the body, a 400). Never logs bodies or tickets.
+using JsonHandler = std::function<nlohmann::json(const RequestContext&)>;
+
+// Registers POST routes with JSON bodies on the HTTP server.
+class Router {
+ public:
+  Router(httplib::Server& http, ServerContext& context) : m_Http(http), m_Context(context) {}
+
+  // Needs "Authorization: Bearer TICKET" of an unexpired session; answers 401 otherwise.
+  void Authenticated(const std::string& path, JsonHandler handler);
+  // Sign-in routes: no ticket.
+  void Public(const std::string& path, JsonHandler handler);
+
+  [[nodiscard]] ServerContext& Context() { return m_Context; }
+
+ private:
+  void Add(const std::string& path, JsonHandler handler, bool authenticated);
+
+  httplib::Server& m_Http;
+  ServerContext& m_Context;
+};
+
+}  // namespace backend::server

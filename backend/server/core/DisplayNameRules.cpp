@@ -1,0 +1,68 @@
+#include "backend/server/core/DisplayNameRules.h"
+
+#include <cstdint>
+
+namespace backend::server {
+
+namespace {
+
+// Decodes one UTF-8 sequence at text[i]; false on a malformed or overlong one.
+bool NextCodePoint(const std::string& text, std::size_t& i, std::uint32_t& cp) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  std::size_t length = 0;
+  if (lead < 0x80) {
+    cp = lead;
+    length = 1;
+  } else if ((lead & 0xE0) == 0xC0) {
+    cp = lead & 0x1Fu;
+    length = 2;
+  } else if ((lead & 0xF0) == 0xE0) {
+    cp = lead & 0x0Fu;
+    length = 3;
+  } else if ((lead & 0xF8) == 0xF0) {
+    cp = lead & 0x07u;
+    length = 4;
+  } else {
+    return false;
+  }
+  if (i + length > text.size()) return false;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return false;
+    cp = (cp << 6) | (byte(i + k) & 0x3Fu);
+  }
+  static constexpr std::uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kMinimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+  i += length;
+  return true;
+}
+
+bool IsControl(std::uint32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
+}
+
+}  // namespace
+
+std::optional<std::string> DisplayNameRules::Problem(const std::string& name, int minLength, int maxLength) {
+  int count = 0;
+  for (std::size_t i = 0; i < name.size();) {
+    std::uint32_t cp = 0;
+    if (!NextCodePoint(name, i, cp)) return "the name is not valid UTF-8";
+    if (IsControl(cp)) return "the name holds a control character";
+    if (cp == '<' || cp == '>') return "the name holds '<' or '>'";
+    ++count;
+  }
+  if (count < minLength) return "the name is shorter than " + std::to_string(minLength) + " characters";
+  if (count > maxLength) return "the name is longer than " + std::to_string(maxLength) + " characters";
+  return std::nullopt;
+}
+
+std::string DisplayNameRules::UniqueKey(const std::string& name) {
+  std::string key = name;
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
+}
+
+}  // namespace backend::server

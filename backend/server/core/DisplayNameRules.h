@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace backend::server {
+
+// A display name has minLength to maxLength characters (UTF-8 code points), no control characters, no '<' or
+// '>', and is unique ignoring case.
+class DisplayNameRules {
+ public:
+  // Why the name is refused, or nullopt when it may be used.
+  static std::optional<std::string> Problem(const std::string& name, int minLength, int maxLength);
+  // The form kept unique: ASCII letters folded to lower case (other scripts compare as written).
+  static std::string UniqueKey(const std::string& name);
+};
+
+}  // namespace backend::server

@@ -1,0 +1,28 @@
+#include "backend/server/core/Sessions.h"
+
+#include "backend/server/core/SecureRandom.h"
+
+namespace backend::server {
+
+namespace {
+constexpr std::size_t kMaxTicketLength = 128;
+}
+
+std::string Sessions::Issue(Transaction& tx, const std::string& playerId, std::int64_t nowMs,
+                            std::int64_t lifetimeSeconds) {
+  tx.Execute("DELETE FROM sessions WHERE player_id = ? AND expires_ms <= ?", {playerId, nowMs});
+  const std::string ticket = SecureRandom::Token(32);
+  tx.Execute("INSERT INTO sessions (ticket_hash, player_id, created_ms, expires_ms) VALUES (?, ?, ?, ?)",
+             {SecureRandom::Sha256Hex(ticket), playerId, nowMs, nowMs + lifetimeSeconds * 1000});
+  return ticket;
+}
+
+std::optional<std::string> Sessions::Resolve(Transaction& tx, const std::string& ticket, std::int64_t nowMs) {
+  if (ticket.empty() || ticket.size() > kMaxTicketLength) return std::nullopt;
+  const auto row = tx.QueryOne("SELECT player_id, expires_ms FROM sessions WHERE ticket_hash = ?",
+                               {SecureRandom::Sha256Hex(ticket)});
+  if (!row || row->Int(1) <= nowMs) return std::nullopt;
+  return row->Text(0);
+}
+
+}  // namespace backend::server

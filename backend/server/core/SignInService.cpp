@@ -1,0 +1,75 @@
+#include "backend/server/core/SignInService.h"
+
+#include "backend/protocol/ApiError.h"
+#include "backend/server/core/Accounts.h"
+#include "backend/server/core/IdentityReader.h"
+#include "backend/server/core/Sessions.h"
+#include "backend/server/core/SignInLimiter.h"
+
+namespace backend::server {
+
+using protocol::ApiError;
+using protocol::ErrorCode;
+
+namespace {
+
+bool Flag(const nlohmann::json& body, const char* field) {
+  const auto it = body.find(field);
+  if (it == body.end() || it->is_null()) return false;
+  if (!it->is_boolean()) throw ApiError(ErrorCode::InvalidParams, std::string("\"") + field + "\" must be true or false");
+  return it->get<bool>();
+}
+
+Identity Read(ServerContext& ctx, SignInService::Route route, const nlohmann::json& body, std::int64_t nowMs) {
+  switch (route) {
+    case SignInService::Route::Device: return IdentityReader::Device(body);
+    case SignInService::Route::Custom: return IdentityReader::Custom(body);
+    case SignInService::Route::GameService:
+      return IdentityReader::GameService(body, ctx.config.GameServiceSettings(), nowMs);
+  }
+  throw ApiError(ErrorCode::InvalidParams, "unknown route");
+}
+
+const char* RouteName(SignInService::Route route) {
+  switch (route) {
+    case SignInService::Route::Device: return "device";
+    case SignInService::Route::Custom: return "custom";
+    case SignInService::Route::GameService: return "gameservice";
+  }
+  return "";
+}
+
+}  // namespace
+
+protocol::SignInResult SignInService::SignIn(ServerContext& ctx, Route route, const nlohmann::json& body,
+                                             const std::string& address, std::int64_t nowMs) {
+  const bool create = Flag(body, "createAccount");
+  const SignInLimiter limiter(ctx.config.RateLimits());
+  const std::string limiterKey = IdentityReader::LimiterKey(RouteName(route), body);
+  if (!limiter.Allows(ctx.database, limiterKey, address, nowMs)) {
+    throw ApiError(ErrorCode::TooManyRequests, "too many failed sign-ins; try again later");
+  }
+  try {
+    const Identity identity = Read(ctx, route, body, nowMs);
+    return ctx.database.WithTransaction([&](Transaction& tx) {
+      const auto outcome = Accounts::SignIn(tx, identity, create, nowMs);
+      const std::string ticket = Sessions::Issue(tx, outcome.playerId, nowMs, ctx.config.TicketLifetimeSeconds());
+      return protocol::SignInResult{outcome.playerId, ticket, outcome.newlyCreated};
+    });
+  } catch (const ApiError& error) {
+    const auto code = static_cast<ErrorCode>(error.Code());
+    if (code == ErrorCode::AccountNotFound || code == ErrorCode::InvalidIdentityToken) {
+      limiter.RecordFailure(ctx.database, limiterKey, address, nowMs);
+    }
+    throw;
+  }
+}
+
+void SignInService::Link(ServerContext& ctx, Route route, const std::string& playerId, const nlohmann::json& body,
+                         std::int64_t nowMs) {
+  const bool force = Flag(body, "forceLink");
+  const Identity identity = Read(ctx, route, body, nowMs);
+  ctx.database.WithTransaction([&](Transaction& tx) { Accounts::Link(tx, playerId, identity, force, nowMs); });
+}
+
+}  // namespace backend::server

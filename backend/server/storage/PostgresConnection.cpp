@@ -1,0 +1,147 @@
+#include "backend/server/storage/PostgresConnection.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <libpq-fe.h>
+
+#include "backend/server/storage/DbError.h"
+#include "backend/server/storage/SqlDialect.h"
+
+namespace backend::server {
+
+namespace {
+
+// Type oids of the built-in types we read as numbers.
+constexpr Oid kBool = 16;
+constexpr Oid kInt8 = 20;
+constexpr Oid kInt2 = 21;
+constexpr Oid kInt4 = 23;
+constexpr Oid kFloat4 = 700;
+constexpr Oid kFloat8 = 701;
+
+struct ResultFree {
+  void operator()(PGresult* r) const { PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultFree>;
+
+DbError::Kind KindOf(const PGresult* result, const PGconn* conn) {
+  if (PQstatus(conn) != CONNECTION_OK) return DbError::Kind::Connection;
+  const char* state = result != nullptr ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  if (state == nullptr) return DbError::Kind::Other;
+  if (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0) return DbError::Kind::Retryable;
+  if (std::strcmp(state, "23505") == 0) return DbError::Kind::UniqueViolation;
+  return DbError::Kind::Other;
+}
+
+}  // namespace
+
+PostgresConnection::PostgresConnection(const std::string& url) {
+  m_Conn = PQconnectdb(url.c_str());
+  if (m_Conn == nullptr || PQstatus(m_Conn) != CONNECTION_OK) {
+    // The message names host and database, never the password.
+    const std::string message = m_Conn != nullptr ? PQerrorMessage(m_Conn) : "out of memory";
+    PQfinish(m_Conn);
+    m_Conn = nullptr;
+    throw DbError(DbError::Kind::Connection, "cannot connect to PostgreSQL: " + message);
+  }
+  ExecScript("SET client_min_messages = warning");
+}
+
+PostgresConnection::~PostgresConnection() { PQfinish(m_Conn); }
+
+bool PostgresConnection::IsBroken() const { return PQstatus(m_Conn) != CONNECTION_OK; }
+
+bool PostgresConnection::Reconnect() {
+  m_Prepared.clear();
+  PQreset(m_Conn);
+  return PQstatus(m_Conn) == CONNECTION_OK;
+}
+
+void PostgresConnection::Fail(PGresult* result, std::string_view what) {
+  const ResultPtr owned(result);
+  const DbError::Kind kind = KindOf(result, m_Conn);
+  std::string message = result != nullptr ? PQresultErrorMessage(result) : PQerrorMessage(m_Conn);
+  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+  throw DbError(kind, std::string(what) + ": " + message);
+}
+
+void PostgresConnection::ExecScript(const std::string& sql) {
+  PGresult* result = PQexec(m_Conn, sql.c_str());
+  const auto status = PQresultStatus(result);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result, "PostgreSQL");
+  PQclear(result);
+}
+
+PGresult* PostgresConnection::Run(std::string_view sql, const SqlParams& params) {
+  const std::string key(sql);
+  auto it = m_Prepared.find(key);
+  if (it == m_Prepared.end()) {
+    const std::string name = "s" + std::to_string(m_Prepared.size() + 1);
+    const std::string translated = ToPostgresPlaceholders(sql);
+    PGresult* prepared = PQprepare(m_Conn, name.c_str(), translated.c_str(), 0, nullptr);
+    if (PQresultStatus(prepared) != PGRES_COMMAND_OK) Fail(prepared, "prepare");
+    PQclear(prepared);
+    it = m_Prepared.emplace(key, name).first;
+  }
+  std::vector<std::string> texts(params.size());
+  std::vector<const char*> values(params.size(), nullptr);
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    if (const auto* v = std::get_if<std::int64_t>(&params[i])) {
+      texts[i] = std::to_string(*v);
+    } else if (const auto* d = std::get_if<double>(&params[i])) {
+      char buffer[40];
+      std::snprintf(buffer, sizeof buffer, "%.17g", *d);
+      texts[i] = buffer;
+    } else if (const auto* s = std::get_if<std::string>(&params[i])) {
+      texts[i] = *s;
+    } else {
+      continue;  // NULL
+    }
+    values[i] = texts[i].c_str();
+  }
+  PGresult* result = PQexecPrepared(m_Conn, it->second.c_str(), static_cast<int>(params.size()), values.data(),
+                                    nullptr, nullptr, 0);
+  const auto status = PQresultStatus(result);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result, "execute");
+  return result;
+}
+
+std::int64_t PostgresConnection::Execute(std::string_view sql, const SqlParams& params) {
+  const ResultPtr result(Run(sql, params));
+  const char* changed = PQcmdTuples(result.get());
+  return changed != nullptr && *changed != '\0' ? std::stoll(changed) : 0;
+}
+
+std::vector<SqlRow> PostgresConnection::Query(std::string_view sql, const SqlParams& params) {
+  const ResultPtr result(Run(sql, params));
+  const int rowCount = PQntuples(result.get());
+  const int columns = PQnfields(result.get());
+  std::vector<SqlRow> rows;
+  rows.reserve(static_cast<std::size_t>(rowCount));
+  for (int r = 0; r < rowCount; ++r) {
+    std::vector<SqlValue> values;
+    values.reserve(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+      if (PQgetisnull(result.get(), r, c) != 0) {
+        values.emplace_back(std::monostate{});
+        continue;
+      }
+      const char* text = PQgetvalue(result.get(), r, c);
+      switch (PQftype(result.get(), c)) {
+        case kInt8:
+        case kInt4:
+        case kInt2: values.emplace_back(std::int64_t{std::stoll(text)}); break;
+        case kFloat4:
+        case kFloat8: values.emplace_back(std::stod(text)); break;
+        case kBool: values.emplace_back(std::int64_t{text[0] == 't' ? 1 : 0}); break;
+        default: values.emplace_back(std::string(text, static_cast<std::size_t>(PQgetlength(result.get(), r, c))));
+      }
+    }
+    rows.emplace_back(std::move(values));
+  }
+  return rows;
+}
+
+}  // namespace backend::server
