@@ -1,0 +1,168 @@
+#include "engine/platform/WebRequest.h"
+
+#include <atomic>
+#include <thread>
+#include <utility>
+
+#include <httplib.h>
+
+namespace engine {
+
+// Shared with the download thread, which may outlive the request object (it then stops at its next chance).
+struct WebRequest::State {
+  mutable std::mutex mutex;
+  mutable std::condition_variable finished;
+  std::atomic<bool> done{false};
+  std::atomic<bool> abandoned{false};
+  std::vector<uint8_t> bytes;
+  std::string error;
+  int status = 0;
+};
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Address {
+  std::string origin;  // scheme://host[:port]
+  std::string target;  // /path?query
+};
+
+bool SplitAddress(const std::string& url, Address& out) {
+  const bool http = url.starts_with("http://");
+  const bool https = url.starts_with("https://");
+  if (!http && !https) return false;
+  const size_t hostStart = http ? 7 : 8;
+  const size_t pathStart = url.find_first_of("/?#", hostStart);
+  out.origin = url.substr(0, pathStart);
+  if (out.origin.size() == hostStart) return false;
+  for (const unsigned char c : url)
+    if (c <= 0x20 || c == 0x7f) return false;
+  out.target = pathStart == std::string::npos ? "/" : url.substr(pathStart);
+  if (const size_t hash = out.target.find('#'); hash != std::string::npos) out.target.erase(hash);
+  if (out.target.empty() || out.target.front() != '/') out.target.insert(out.target.begin(), '/');
+  return true;
+}
+
+std::chrono::microseconds Micros(double seconds) {
+  return std::chrono::microseconds(static_cast<int64_t>(std::max(0.0, seconds) * 1e6));
+}
+
+void Download(const std::shared_ptr<WebRequest::State>& state, const std::string& url, const WebRequestOptions& options) {
+  const auto deadline = Clock::now() + Micros(options.timeoutSeconds);
+  std::vector<uint8_t> body;
+  std::string error;
+  int status = 0;
+
+  Address address;
+  if (!SplitAddress(url, address)) {
+    error = "not an http or https address";
+  } else {
+    httplib::Client client(address.origin);
+    if (!client.is_valid()) {
+      error = "the address cannot be used";
+    } else {
+      const auto connect = Micros(std::min(options.connectTimeoutSeconds, options.timeoutSeconds));
+      const auto whole = Micros(options.timeoutSeconds);
+      client.set_connection_timeout(connect);
+      client.set_read_timeout(whole);
+      client.set_write_timeout(whole);
+      client.set_follow_location(true);
+      bool tooLarge = false;
+      bool timedOut = false;
+      const auto keepGoing = [&] {
+        if (state->abandoned) return false;
+        if (Clock::now() > deadline) {
+          timedOut = true;
+          return false;
+        }
+        return true;
+      };
+      const auto result = client.Get(
+          address.target, httplib::Headers{},
+          [&](const httplib::Response& response) {
+            status = response.status;
+            if (response.has_header("Content-Length")) {
+              const auto declared = response.get_header_value<uint64_t>("Content-Length");
+              if (declared > options.maxBytes) {
+                tooLarge = true;
+                return false;
+              }
+            }
+            return keepGoing();
+          },
+          [&](const char* data, size_t length) {
+            if (body.size() + length > options.maxBytes) {
+              tooLarge = true;
+              return false;
+            }
+            body.insert(body.end(), data, data + length);
+            return keepGoing();
+          });
+      if (tooLarge) {
+        error = "the answer is larger than " + std::to_string(options.maxBytes) + " bytes";
+      } else if (timedOut) {
+        error = "timed out";
+      } else if (!result) {
+        error = httplib::to_string(result.error());
+      } else if (result->status < 200 || result->status > 299) {
+        status = result->status;
+        error = "HTTP " + std::to_string(result->status);
+      }
+    }
+  }
+  if (!error.empty()) body.clear();
+
+  {
+    const std::lock_guard lock(state->mutex);
+    state->bytes = std::move(body);
+    state->error = std::move(error);
+    state->status = status;
+    state->done = true;
+  }
+  state->finished.notify_all();
+}
+
+}  // namespace
+
+WebRequest::WebRequest(std::string url) : url_(std::move(url)), state_(std::make_shared<State>()) {}
+
+WebRequest::~WebRequest() { state_->abandoned = true; }
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestOptions options) {
+  std::shared_ptr<WebRequest> request(new WebRequest(std::move(url)));
+  std::thread(Download, request->state_, request->url_, options).detach();
+  return request;
+}
+
+bool WebRequest::isDone() const { return state_->done; }
+
+// The fields below are written once, before `done` is set, and never again: reading them after seeing
+// `done` needs no lock.
+const std::vector<uint8_t>& WebRequest::bytes() const {
+  static const std::vector<uint8_t> kNone;
+  return state_->done ? state_->bytes : kNone;
+}
+
+std::string WebRequest::text() const {
+  const auto& b = bytes();
+  return {b.begin(), b.end()};
+}
+
+const std::string& WebRequest::error() const {
+  static const std::string kPending = "not done";
+  return state_->done ? state_->error : kPending;
+}
+
+int WebRequest::statusCode() const { return state_->done ? state_->status : 0; }
+
+WaitUntil WebRequest::Wait() const {
+  return WaitUntil{[state = state_] { return state->done.load(); }};
+}
+
+bool WebRequest::WaitFor(std::chrono::milliseconds limit) const {
+  std::unique_lock lock(state_->mutex);
+  return state_->finished.wait_for(lock, limit, [&] { return state_->done.load(); });
+}
+
+}  // namespace engine
