@@ -212,7 +212,7 @@ class MonsterPainter {
   Anchors Serpent() {
     Anchors a;
     float hr = 28 * look_.head;
-    Vec2 head{160, 78};
+    Vec2 head{160, 92};
     const int steps = 34;
     Vec2 prev{};
     for (int i = 0; i <= steps; ++i) {

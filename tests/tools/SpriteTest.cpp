@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+
+#include "tests/tools/ScratchDir.h"
+#include "tools/artgen/lib/Catalogue.h"
+#include "tools/artgen/lib/SpriteSet.h"
+#include "tools/pngio/Compose.h"
+#include "tools/pngio/PngFile.h"
+
+namespace {
+
+using pngio::RgbaImage;
+
+class SpriteTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new toolstest::ScratchDir("sprites");
+    std::string error;
+    ASSERT_TRUE(artgen::LoadCatalogue(std::string(LUMEN_SOURCE_DIR) + "/content/catalogue/monsters.json", &monsters_, &error)) << error;
+    ASSERT_TRUE(artgen::GenerateSprites(dir_->Path(), monsters_, std::max(2u, std::thread::hardware_concurrency()), &error)) << error;
+    std::ifstream in(dir_->Path() / "sprites.json");
+    manifest_ = nlohmann::json::parse(in);
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+
+  static RgbaImage Load(const std::string& name) {
+    RgbaImage image;
+    std::string error;
+    EXPECT_TRUE(pngio::ReadPng(dir_->Path() / (name + ".png"), &image, &error)) << error;
+    return image;
+  }
+
+  // A card as the card widget layers it: background, picture in its window, frame, and the foil on top.
+  static RgbaImage Card(const std::string& border, bool foil, const std::string& monster = "x0A", const std::string& element = "Fire") {
+    RgbaImage card = Load("card_bg_" + element);
+    const auto& window = manifest_["card"][border == "FullArt" ? "fullArtWindow" : "artWindow"];
+    int h = window["h"].get<int>();
+    pngio::DrawOver(card, Load("monster_" + monster), window["x"].get<int>() + (window["w"].get<int>() - h) / 2, window["y"].get<int>(), h, h);
+    pngio::DrawOver(card, Load("card_frame_" + border));
+    if (foil) pngio::DrawOver(card, Load("card_foil"));
+    return card;
+  }
+
+  static toolstest::ScratchDir* dir_;
+  static std::vector<artgen::MonsterEntry> monsters_;
+  static nlohmann::json manifest_;
+};
+
+toolstest::ScratchDir* SpriteTest::dir_ = nullptr;
+std::vector<artgen::MonsterEntry> SpriteTest::monsters_;
+nlohmann::json SpriteTest::manifest_;
+
+TEST_F(SpriteTest, ManifestListsEveryPictureWithItsSize) {
+  std::set<std::string> names;
+  for (const auto& sprite : manifest_["sprites"]) {
+    const std::string name = sprite["name"];
+    EXPECT_TRUE(names.insert(name).second) << "listed twice: " << name;
+    RgbaImage image = Load(name);
+    EXPECT_EQ(image.width, sprite["width"].get<int>()) << name;
+    EXPECT_EQ(image.height, sprite["height"].get<int>()) << name;
+  }
+  std::vector<std::string> required{"card_back", "card_foil", "card_glow", "icon_coin", "icon_gem", "icon_fame",
+                                    "shop_background", "shop_shelf", "button_primary", "button_close"};
+  for (const char* b : {"Base", "FirstEdition", "Silver", "Gold", "EX", "FullArt"}) required.push_back(std::string("card_frame_") + b);
+  for (const char* e : {"Fire", "Grass", "Water", "Electric", "Ground", "Shadow"}) required.push_back(std::string("card_bg_") + e);
+  for (int t : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 101, 102, 103, 104}) required.push_back("pack_" + std::to_string(t));
+  for (const std::string& name : required) EXPECT_TRUE(names.count(name)) << name;
+}
+
+TEST_F(SpriteTest, EveryMonsterHasItsOwnPicture) {
+  ASSERT_EQ(monsters_.size(), 189u);
+  std::map<std::vector<uint8_t>, std::string> seen;
+  for (const auto& m : monsters_) {
+    RgbaImage image = Load("monster_" + m.name);
+    ASSERT_FALSE(image.Empty()) << m.name;
+    auto [it, fresh] = seen.emplace(image.pixels, m.name);
+    EXPECT_TRUE(fresh) << m.name << " looks exactly like " << it->second;
+  }
+  // Stages of one family are clearly different pictures, not a pixel apart.
+  for (size_t i = 1; i < monsters_.size(); ++i) {
+    if (monsters_[i].family != monsters_[i - 1].family) continue;
+    double diff = pngio::MeanAbsoluteDifference(Load("monster_" + monsters_[i - 1].name), Load("monster_" + monsters_[i].name));
+    EXPECT_GT(diff, 4.0) << monsters_[i - 1].name << " vs " << monsters_[i].name;
+  }
+}
+
+TEST_F(SpriteTest, EveryTwoBordersLookDifferent) {
+  const std::vector<std::string> borders{"Base", "FirstEdition", "Silver", "Gold", "EX", "FullArt"};
+  for (size_t a = 0; a < borders.size(); ++a)
+    for (size_t b = a + 1; b < borders.size(); ++b)
+      EXPECT_GT(pngio::MeanAbsoluteDifference(Card(borders[a], false), Card(borders[b], false)), 4.0) << borders[a] << " vs " << borders[b];
+}
+
+// The Gold border is shown as the silver edition and EX as the gold edition: the gold band must be
+// clearly yellow and the silver one nearly grey.
+TEST_F(SpriteTest, GoldEditionBandIsYellowAndSilverEditionBandIsGrey) {
+  auto bandWarmth = [](const RgbaImage& frame) {
+    double warmth = 0;
+    int n = 0;
+    for (int y = 100; y < frame.height - 100; ++y)
+      for (int x = 4; x < 18; ++x) {
+        const uint8_t* p = frame.At(x, y);
+        warmth += double(p[0]) - double(p[2]);
+        ++n;
+      }
+    return warmth / n;
+  };
+  double gold = bandWarmth(Load("card_frame_EX")), silver = bandWarmth(Load("card_frame_Gold"));
+  EXPECT_GT(gold, 60.0);
+  EXPECT_LT(std::abs(silver), 25.0);
+}
+
+TEST_F(SpriteTest, FoilCardDiffersFromPlainButKeepsItsPicture) {
+  for (const char* border : {"Base", "Gold", "FullArt"}) {
+    RgbaImage plain = Card(border, false), foil = Card(border, true);
+    EXPECT_GT(pngio::MeanAbsoluteDifference(plain, foil), 8.0) << border;
+    EXPECT_LT(pngio::MeanAbsoluteDifference(plain, foil), 60.0) << border;
+  }
+}
+
+// The foil is moved by scrolling its texture, so opposite edges must meet without a seam.
+TEST_F(SpriteTest, FoilSheenTilesAcrossItsEdges) {
+  RgbaImage foil = Load("card_foil");
+  auto columnGap = [&](int xa, int xb) {
+    double sum = 0;
+    for (int y = 0; y < foil.height; ++y)
+      for (int c = 0; c < 4; ++c) sum += std::abs(int(foil.At(xa, y)[c]) - int(foil.At(xb, y)[c]));
+    return sum / (foil.height * 4);
+  };
+  double seam = columnGap(foil.width - 1, 0);
+  double inside = columnGap(foil.width / 2, foil.width / 2 + 1);
+  EXPECT_LT(seam, inside * 3 + 2.0);
+}
+
+TEST_F(SpriteTest, TwoRunsWriteTheSameBytes) {
+  toolstest::ScratchDir again("sprites_again");
+  std::string error;
+  // A different thread count must not change a byte.
+  ASSERT_TRUE(artgen::GenerateSprites(again.Path(), monsters_, 1 + std::thread::hardware_concurrency() / 2, &error)) << error;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_->Path()))
+    EXPECT_TRUE(toolstest::SameBytes(entry.path(), again.Path() / entry.path().filename())) << entry.path().filename();
+}
+
+TEST(CatalogueReader, MalformedCatalogueIsRefusedWithAReason) {
+  toolstest::ScratchDir dir("bad_catalogue");
+  const std::vector<std::string> bodies{"{\"monsters\": [", "[1, 2]", "{\"monsters\": [{\"Name\": \"x0A\"}]}",
+                                        "{\"monsters\": [{\"MonsterType\": 1, \"Name\": \"x0A\", \"Family\": 0, \"Stage\": \"Q\", "
+                                        "\"ElementIndex\": \"Fire\", \"Body\": \"beast\", \"DisplayName\": \"A\"}]}"};
+  for (const std::string& body : bodies) {
+    std::ofstream(dir.Path() / "bad.json") << body;
+    std::vector<artgen::MonsterEntry> monsters;
+    std::string error;
+    EXPECT_FALSE(artgen::LoadCatalogue(dir.Path() / "bad.json", &monsters, &error)) << body;
+    EXPECT_FALSE(error.empty()) << body;
+  }
+  std::vector<artgen::MonsterEntry> monsters;
+  std::string error;
+  EXPECT_FALSE(artgen::LoadCatalogue(dir.Path() / "missing.json", &monsters, &error));
+}
+
+}  // namespace
