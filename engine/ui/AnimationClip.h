@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/AnimationCurve.h"
@@ -47,6 +48,10 @@ struct AnimationEventKey {
 
 // A clip is data made by the scene builder: keyframed tracks over `length` seconds.
 struct AnimationClip {
+  AnimationClip() = default;
+  AnimationClip(std::string clipName, float clipLength, WrapMode wrap = WrapMode::Once)
+      : name(std::move(clipName)), length(clipLength), wrapMode(wrap) {}
+
   std::string name;
   float length = 1.0f;
   WrapMode wrapMode = WrapMode::Once;
