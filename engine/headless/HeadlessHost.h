@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class World;
+class ManualClock;
+
+// Runs a world without a window at a fixed 60 frames per second: every frame is 1/60 s of game time and moves
+// the world's manual clock by as much (a world with another clock gets a manual one from the same instant).
+class HeadlessHost {
+ public:
+  static constexpr int kFramesPerSecond = 60;
+  static constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
+
+  explicit HeadlessHost(World& world);
+
+  [[nodiscard]] World& world() const { return *world_; }
+  [[nodiscard]] ManualClock& clock() const;
+
+  // One frame; nothing once the world has quit.
+  void Frame();
+  // The whole frames that fit in `seconds` (rounded to the nearest); stops when the world quits.
+  void Run(double seconds);
+  // The app goes to the background for `seconds`: the pause notification, the clock jumps, the resume
+  // notification. No frame runs in between, as on a phone.
+  void Background(double seconds);
+
+  [[nodiscard]] static int64_t FramesFor(double seconds);
+
+ private:
+  World* world_;
+  ManualClock* clock_;
+};
+
+}  // namespace engine
