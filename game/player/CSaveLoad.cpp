@@ -33,14 +33,15 @@ bool WriteRecord(const std::filesystem::path& path, const CGameData& record) {
 }
 
 bool ReadRecord(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return false;
-  const auto bytes = engine::ReadFileBytes(path, CSaveLoad::kMaxFileBytes);
-  if (!bytes || bytes->empty()) return false;
   CGameData record;
-  if (!save::GameDataCodec::Decode(*bytes, record)) return false;
+  if (!CSaveLoad::ReadFile(path, record)) return false;
   State().savedGame = std::move(record);
   return true;
+}
+
+bool Refuse(std::string* reason, const std::string& what) {
+  if (reason != nullptr) *reason = what;
+  return false;
 }
 
 }  // namespace
@@ -64,6 +65,20 @@ bool CSaveLoad::Save() {
 bool CSaveLoad::SaveBackup() {
   m_SavedGame() = CGameData::instance();
   return WriteRecord(BackupFilePath(), m_SavedGame());
+}
+
+bool CSaveLoad::ReadFile(const std::filesystem::path& path, CGameData& out, std::string* reason) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return Refuse(reason, "no such file");
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return Refuse(reason, "not a readable file");
+  if (size == 0) return Refuse(reason, "the file is empty");
+  if (size > kMaxFileBytes) return Refuse(reason, "the file is larger than any save");
+  const auto bytes = engine::ReadFileBytes(path, kMaxFileBytes);
+  if (!bytes) return Refuse(reason, "the file cannot be read");
+  std::string error;
+  if (!save::GameDataCodec::Decode(*bytes, out, &error)) return Refuse(reason, error);
+  return true;
 }
 
 bool CSaveLoad::Load() { return ReadRecord(MainFilePath()); }

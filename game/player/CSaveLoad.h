@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 
 #include "game/player/CGameData.h"
 
@@ -22,6 +24,10 @@ class CSaveLoad {
   // Reads the main / backup file into m_SavedGame; false when the file is missing, empty or unreadable.
   static bool Load();
   static bool LoadBackup();
+
+  // Reads one save file as Load() does, without storing the record: false with a one-line reason when the
+  // file is missing, empty, too large or unreadable.
+  static bool ReadFile(const std::filesystem::path& path, CGameData& out, std::string* reason = nullptr);
 
   // Deletes the main file if it exists.
   static void Delete();

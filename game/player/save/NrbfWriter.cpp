@@ -16,23 +16,11 @@ struct WriteError : std::runtime_error {
 
 class Emitter {
  public:
-  Emitter(const Graph& graph, std::vector<uint8_t>& out) : graph_(graph), out_(out) {
-    int64_t highest = 0;
-    std::unordered_set<int64_t> magnitudes;
-    for (const auto& entry : graph.objects) {
-      const int64_t magnitude = std::abs(int64_t{entry.first});
-      // The runtime's reader takes a negative id (a value type's) as its positive twin.
-      if (!magnitudes.insert(magnitude).second) {
-        throw WriteError("object ids " + std::to_string(magnitude) + " and -" + std::to_string(magnitude) + " both used");
-      }
-      highest = std::max(highest, magnitude);
-    }
-    if (highest >= INT32_MAX - 1024) throw WriteError("object ids too large");
-    nextLibraryId_ = static_cast<int32_t>(highest) + 1;
-  }
+  Emitter(const Graph& graph, std::vector<uint8_t>& out) : graph_(graph), out_(out) {}
 
   void Run() {
     if (graph_.Find(graph_.rootId) == nullptr) throw WriteError("the root object is missing");
+    NumberLibraries();
     Byte(RecordType::SerializedStreamHeader);
     I32(graph_.rootId);
     I32(graph_.headerId);
@@ -48,6 +36,38 @@ class Emitter {
   }
 
  private:
+  // Only what the root reaches is written. Library ids come after the highest object id written, and no two
+  // written ids may differ only in sign: the runtime's reader takes a negative id (a value type's) as its
+  // positive twin.
+  void NumberLibraries() {
+    std::unordered_set<int64_t> magnitudes;
+    std::unordered_set<int32_t> seen{graph_.rootId};
+    std::vector<int32_t> pending{graph_.rootId};
+    int64_t highest = 0;
+    auto reach = [&](const Value& v) {
+      if (const auto* ref = std::get_if<Ref>(&v); ref != nullptr && seen.insert(ref->id).second) {
+        pending.push_back(ref->id);
+      }
+    };
+    while (!pending.empty()) {
+      const int32_t id = pending.back();
+      pending.pop_back();
+      const int64_t magnitude = std::abs(int64_t{id});
+      if (!magnitudes.insert(magnitude).second) {
+        throw WriteError("object ids " + std::to_string(magnitude) + " and -" + std::to_string(magnitude) + " both used");
+      }
+      highest = std::max(highest, magnitude);
+      const Object& object = Find(id);
+      if (const auto* c = std::get_if<ClassObject>(&object)) {
+        for (const Value& v : c->values) reach(v);
+      } else if (const auto* a = std::get_if<ObjectArray>(&object)) {
+        for (const Value& v : a->elements) reach(v);
+      }
+    }
+    if (highest >= INT32_MAX - 1024) throw WriteError("object ids too large");
+    nextLibraryId_ = static_cast<int32_t>(highest) + 1;
+  }
+
   // --- raw writes -------------------------------------------------------------------------------------------
 
   void Byte(uint8_t b) { out_.push_back(b); }
