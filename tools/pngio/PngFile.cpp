@@ -16,6 +16,37 @@ void SetError(std::string* error, const std::string& text) {
   if (error) *error = text;
 }
 
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void NoFlush(png_structp) {}
+
+// libpng reports errors by longjmp, so this function keeps no object that needs a destructor.
+bool Encode(const RgbaImage& image, bool fast, std::vector<unsigned char>* out, const char** why) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    *why = "libpng failed";
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, out, AppendBytes, NoFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Measured on the sprite set: one filter and a middle level write about as small as zlib's default with
+  // every filter tried, in a third of the time.
+  png_set_compression_level(png, fast ? 1 : 3);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_write_info(png, info);
+  for (int y = 0; y < image.height; ++y) png_write_row(png, const_cast<png_bytep>(image.At(0, y)));
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
 }  // namespace
 
 bool WritePng(const std::filesystem::path& path, const RgbaImage& image, std::string* error, bool fast) {
@@ -23,28 +54,12 @@ bool WritePng(const std::filesystem::path& path, const RgbaImage& image, std::st
     SetError(error, "cannot write an empty or inconsistent image to " + path.string());
     return false;
   }
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width);
-  png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGBA;
-  png.flags = fast ? PNG_IMAGE_FLAG_FAST : 0;
-
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr)) {
-    SetError(error, std::string("PNG encoding failed: ") + png.message);
-    png_image_free(&png);
+  std::vector<unsigned char> bytes;
+  const char* why = "out of memory";
+  if (!Encode(image, fast, &bytes, &why)) {
+    SetError(error, std::string("PNG encoding failed for ") + path.string() + ": " + why);
     return false;
   }
-  std::vector<unsigned char> bytes(size);
-  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
-    SetError(error, std::string("PNG encoding failed: ") + png.message);
-    png_image_free(&png);
-    return false;
-  }
-  png_image_free(&png);
-  bytes.resize(size);
 
   // Write a sibling and rename it, so an interrupted run never leaves a truncated picture behind.
   std::filesystem::path tmp = path;

@@ -1,5 +1,6 @@
 #include "tools/artgen/lib/SpriteSet.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <mutex>
@@ -71,11 +72,17 @@ bool GenerateSprites(const std::filesystem::path& outDir, const std::vector<Mons
   }
   const std::vector<SpriteJob> jobs = AllSprites(monsters);
   std::vector<Rendered> sizes(jobs.size());
+  // Start with the large pictures so no thread is left drawing a big one at the end.
+  std::vector<size_t> order(jobs.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto large = [&](size_t i) { return jobs[i].group == "shop" || jobs[i].group == "card_bg" || jobs[i].group == "pack"; };
+  std::stable_partition(order.begin(), order.end(), large);
   std::atomic<size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex errorLock;
   auto worker = [&] {
-    for (size_t i = next++; i < jobs.size() && !failed; i = next++) {
+    for (size_t k = next++; k < jobs.size() && !failed; k = next++) {
+      const size_t i = order[k];
       Canvas canvas = jobs[i].draw();
       std::string why;
       if (!pngio::WritePng(outDir / (jobs[i].name + ".png"), canvas.ToImage(), &why)) {
