@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Affine2.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+
+// A line of text placed in its graphic's own space: `topLeft` is where the line starts, y up, so the first
+// baseline lies one line height below it.
+struct PlacedTextLine {
+  Vector2 topLeft{};
+  TextLine line;
+};
+
+// One thing to draw, already resolved: where (its rectangle and the map to canvas space), in which colour with
+// every canvas group's alpha applied, clipped to which area, and what (a sprite with its fill, or text lines).
+struct UiDrawItem {
+  enum class Kind { Image, Text } kind = Kind::Image;
+  const GameObject* object = nullptr;
+  Rect localRect{};
+  Affine2 toCanvas{};
+  std::array<Vector2, 4> corners{};  // canvas space: bottom-left, top-left, top-right, bottom-right
+  Color color{};
+  std::optional<Rect> clip;  // canvas space, from the rect masks above
+  int canvasOrder = 0;
+  // Image
+  std::string sprite;
+  ImageType imageType = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  float fillAmount = 1.0f;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+  // Text
+  std::string font;
+  std::vector<PlacedTextLine> lines;
+};
+
+// What the window draws, in order: root screen-space canvases by sorting order (then the order they were
+// made), each walked parent before children, siblings in order. Inactive objects, disabled graphics and what
+// is fully transparent are left out.
+class UiDrawList {
+ public:
+  [[nodiscard]] static std::vector<UiDrawItem> Build(World& world);
+  // Text lines placed by the text's alignment in its rectangle.
+  [[nodiscard]] static std::vector<PlacedTextLine> PlaceLines(const Text& text, const Rect& localRect);
+};
+
+}  // namespace engine
