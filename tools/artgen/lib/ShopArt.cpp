@@ -51,7 +51,7 @@ Canvas DrawShopBackground() {
   });
   c.Fill(RoundRectShape(0, floor, w, floor + 26, 0), Hex(0x000000, 0.28f));
   // A warm lamp glow over the middle of the wall.
-  c.Glow(CircleShape(w / 2, 260, 40), Hex(0xfff1c0, 0.5f), 520);
+  c.Glow(CircleShape(w / 2, 220, 30), Hex(0xfff1c0, 0.2f), 640);
   return c;
 }
 

@@ -1,0 +1,1 @@
+set(bench_links lumen_artgen_core lumen_soundgen_core lumen_pngio)
