@@ -11,6 +11,8 @@ namespace {
 
 enum class TagName { Size, Color };
 
+constexpr size_t kMaxTagLength = 64;  // "color=\"#RRGGBBAA\"" and the like fit many times over
+
 struct Token {
   enum Kind { Literal, Open, Close } kind = Literal;
   std::string_view raw;  // the characters as written
@@ -93,12 +95,15 @@ std::vector<Token> Tokenize(std::string_view s) {
       ++i;
       continue;
     }
-    const size_t close = s.find('>', i + 1);
-    const size_t nextOpen = s.find('<', i + 1);
-    if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) {
+    // Our tags are short, so only a bounded stretch is searched: text full of '<' stays linear.
+    const std::string_view window = s.substr(i + 1, kMaxTagLength);
+    const size_t closeAt = window.find('>');
+    const size_t openAt = window.find('<');
+    if (closeAt == std::string_view::npos || (openAt != std::string_view::npos && openAt < closeAt)) {
       ++i;  // a lone '<' is just a character
       continue;
     }
+    const size_t close = i + 1 + closeAt;
     auto tag = ParseTag(s.substr(i + 1, close - i - 1));
     if (!tag) {
       ++i;

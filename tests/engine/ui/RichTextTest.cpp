@@ -49,6 +49,16 @@ TEST(RichText, ParsesTagsIntoRunsAndLeavesTheRestLiteral) {
   }
 }
 
+TEST(RichText, LongInputsStayWhole) {
+  const std::string brackets(200000, '<');
+  const auto runs = RichText::Parse(brackets, 40, kWhite);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].text.size(), brackets.size());
+  // A tag longer than any real one is text.
+  const std::string padded = "<size=" + std::string(70, '0') + "9>x</size>";
+  EXPECT_EQ(RichText::Strip(padded), padded);
+}
+
 TEST(RichText, StripKeepsWhatIsShown) {
   EXPECT_EQ(RichText::Strip("<color=#FFF>$</color>12 <i>"), "$12 <i>");
 }
