@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <httplib.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/headless/HeadlessHost.h"
+#include "engine/platform/WebRequest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A local server on 127.0.0.1 with a few documents.
+class LocalServer {
+ public:
+  LocalServer() {
+    server_.Get("/healthz", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(4096, 'x'), "text/plain");
+    });
+    server_.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+        const std::string block(1024, 'y');
+        for (int i = 0; i < 8; ++i) sink.write(block.data(), block.size());
+        sink.done();
+        return true;
+      });
+    });
+    server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(800ms);
+      res.set_content("late", "text/plain");
+    });
+    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("not here", "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+  }
+  ~LocalServer() {
+    server_.stop();
+    thread_.join();
+  }
+  [[nodiscard]] std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+TEST(WebRequest, DownloadsTheDocument) {
+  LocalServer server;
+  const auto request = engine::WebRequest::Get(server.Url("/healthz"));
+  ASSERT_TRUE(request->WaitFor(5s));
+  EXPECT_EQ(request->error(), "");
+  EXPECT_EQ(request->statusCode(), 200);
+  EXPECT_EQ(request->text(), "ok");
+}
+
+TEST(WebRequest, EveryFailureEndsWithNoBytes) {
+  LocalServer server;
+  struct Case {
+    std::string url;
+    engine::WebRequestOptions options;
+    std::string error;
+  };
+  engine::WebRequestOptions small;
+  small.maxBytes = 1000;
+  engine::WebRequestOptions hurried;
+  hurried.timeoutSeconds = 0.3;
+  const Case cases[] = {
+      {server.Url("/big"), small, "larger than 1000 bytes"},       // declared length over the bound
+      {server.Url("/chunked"), small, "larger than 1000 bytes"},   // no declared length: cut while reading
+      {server.Url("/missing"), {}, "HTTP 404"},
+      {server.Url("/slow"), hurried, ""},                          // whatever the library calls the time-out
+      {"http://127.0.0.1:1/healthz", {}, ""},                      // nobody listens
+      {"ftp://127.0.0.1/file", {}, "not an http or https address"},
+      {"http:///nohost", {}, "not an http or https address"},
+  };
+  for (const auto& c : cases) {
+    const auto request = engine::WebRequest::Get(c.url, c.options);
+    ASSERT_TRUE(request->WaitFor(10s)) << c.url;
+    EXPECT_TRUE(request->bytes().empty()) << c.url;
+    EXPECT_FALSE(request->error().empty()) << c.url;
+    EXPECT_NE(request->error().find(c.error), std::string::npos) << c.url << ": " << request->error();
+  }
+}
+
+// The game's use: a routine that waits for the download, frame by frame.
+class Probe final : public engine::Component {
+ public:
+  std::string url;
+  int result = -1;  // bytes that arrived
+
+ protected:
+  void Start() override { StartRoutine(Check()); }
+
+ private:
+  engine::Routine Check() {
+    const auto request = engine::WebRequest::Get(url);
+    co_await request->Wait();
+    result = static_cast<int>(request->bytes().size());
+  }
+};
+
+TEST(WebRequest, ARoutineWaitsForTheDownload) {
+  LocalServer server;
+  engine::World world;
+  auto& probe = world.CreateObject("Probe").AddComponent<Probe>();
+  probe.url = server.Url("/big");
+  engine::HeadlessHost host(world);
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (probe.result < 0 && std::chrono::steady_clock::now() < deadline) {
+    host.Frame();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(probe.result, 4096);
+}
+
+}  // namespace
