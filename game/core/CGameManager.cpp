@@ -2,9 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/services/Tween.h"
 #include "game/core/CEventManager.h"
 #include "game/core/GameInstance.h"
 #include "game/core/GameSeams.h"
@@ -63,8 +68,28 @@ void CGameManager::OnDisable() {
 
 void CGameManager::Start() {
   if (!m_IsInstance) return;
+  engine::Screen& screen = engine::Screen::Of(world());
+  screen.SetSleepTimeout(300);
+  After(1.0f, [&screen] {
+    screen.SetTargetFrameRate(60);
+    screen.SetRunInBackground(false);
+  });
   S().m_TotalGameSceneTime = 0.0f;
+  if (!engine::Tween::IsInitialised(world())) engine::Tween::Init(world());
   S().m_IsMobile = world().App().IsMobile();
+}
+
+void CGameManager::TakeScreenshotIfAsked() {
+  if (!m_EnableScreenshotTaking || !engine::Input::Of(world()).GetKeyDown(engine::KeyCode::Space)) return;
+  const char* home = std::getenv("HOME");
+  const std::filesystem::path documents = std::filesystem::path(home != nullptr ? home : ".") / "Documents";
+  const engine::DateTime local = world().GetClock().LocalNow();
+  // "yyyy-MM-dd HH-mm-ss" from the round-trip text "yyyy-MM-ddTHH:mm:ss...".
+  std::string stamp = local.ToIso8601().substr(0, 19);
+  stamp[10] = ' ';
+  stamp[13] = '-';
+  stamp[16] = '-';
+  engine::Screen::Of(world()).CaptureScreenshot(documents / "Screenshots" / (stamp + ".png"), m_ScreenshotScaling);
 }
 
 void CGameManager::DeleteSaveIfResetRequested() {
@@ -120,6 +145,7 @@ void CGameManager::Update() {
   s.m_TutorialSubGrpTimer += dt;
   s.m_TimeTillNextDay -= dt;
   s.m_TimeTillNextMonth -= dt;
+  TakeScreenshotIfAsked();
   if (s.m_HasSavedGame) {
     s.m_HasSavedGameTimer += dt;
     if (s.m_HasSavedGameTimer > kSaveGuardSeconds) {
@@ -292,7 +318,16 @@ bool CGameManager::IsDeveloperCheatMode() const {
   return m_DeveloperModeEnabled && m_SpecialGameMode == code;
 }
 
-void CGameManager::GoToStoreLink() {}
+void CGameManager::GoToStoreLink() {
+  const engine::AppSettings& app = world().App();
+  const std::string key = app.platform == engine::RuntimePlatform::IPhonePlayer ? "store_url_ios" : "store_url_android";
+  const std::string url = app.Config(key);
+  if (url.empty()) {
+    engine::Log().warn("No store address is configured ({})", key);
+    return;
+  }
+  engine::Application::Of(world()).OpenStorePage(url);
+}
 
 void ResetGame::ResetGameData() {
   engine::Prefs::Current().SetInt("ResetGame", 1);

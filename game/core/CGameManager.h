@@ -86,6 +86,7 @@ class CGameManager final : public CSingleton<CGameManager> {
   void ScheduleAwayNotifications();
   void OnSceneLoaded(const std::string& sceneName);
   void DeleteSaveIfResetRequested();
+  void TakeScreenshotIfAsked();
 
   void CPlayer_OnChangeScene(const CEventPlayer_ChangeScene& evt);
   void OnEvaluateTimePassed(const CServerEvent_EvaluateTimePassed& evt);

@@ -3,11 +3,12 @@
 #include "engine/core/World.h"
 #include "game/core/CEventManager.h"
 #include "game/player/CPlayerData.h"
+#include "game/scene/GameWorldOptions.h"
 
 // A fresh world with the event bus and the player data, stepped at 60 frames per second.
 class GameWorld {
  public:
-  explicit GameWorld(engine::WorldOptions options = {}) : world(std::move(options)) {
+  explicit GameWorld(engine::WorldOptions options = {}) : world(GameWorldOptions(std::move(options))) {
     CEventManager::Instance();
     CPlayerData::Instance();
   }

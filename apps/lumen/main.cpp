@@ -1,0 +1,95 @@
+// lumen: the game. A window by default; --headless runs the same game without one, driven by a script.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/World.h"
+#include "engine/headless/DumpRegistry.h"
+#include "engine/headless/ScriptRunner.h"
+#include "game/player/PlayerDataJson.h"
+#include "game/scene/GameWorldOptions.h"
+#include "game/scene/StartScene.h"
+
+#ifdef LUMEN_HAS_WINDOW
+#include "engine/sdl/SdlHost.h"
+#include "game/scene/GalleryScene.h"
+#endif
+
+namespace {
+
+std::filesystem::path DefaultDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+    return std::filesystem::path(xdg) / "lumen";
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    return std::filesystem::path(home) / ".local" / "share" / "lumen";
+  return std::filesystem::current_path() / "lumen-data";
+}
+
+engine::RuntimePlatform ParsePlatform(const std::string& name) {
+  if (name == "android") return engine::RuntimePlatform::Android;
+  if (name == "ios") return engine::RuntimePlatform::IPhonePlayer;
+  return engine::RuntimePlatform::Desktop;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Lumen, an idle trading-card game"};
+  bool headless = false;
+  bool gallery = false;
+  std::string script;
+  std::string dataFolder;
+  std::string platform = "desktop";
+  uint64_t seed = 0;
+  bool softwareRenderer = false;
+  bool fullscreen = false;
+  cli.add_flag("--headless", headless, "run without a window, driven by --script");
+  cli.add_option("--script", script, "the play script for --headless")->check(CLI::ExistingFile);
+  cli.add_flag("--gallery", gallery, "open the card gallery instead of the game");
+  cli.add_option("--data", dataFolder, "the player's data folder (saves and preferences)");
+  cli.add_option("--platform", platform, "the platform the game believes it runs on")
+      ->check(CLI::IsMember({"desktop", "android", "ios"}));
+  cli.add_option("--seed", seed, "seed of the game's random numbers (0: from the clock)");
+  cli.add_flag("--software-renderer", softwareRenderer, "draw without the graphics card");
+  cli.add_flag("--fullscreen", fullscreen, "start in full screen");
+  CLI11_PARSE(cli, argc, argv);
+  if (headless && script.empty()) {
+    std::cerr << "lumen: --headless needs --script FILE\n";
+    return 2;
+  }
+
+  engine::WorldOptions options;
+  options.dataFolder = dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder);
+  options.app.platform = ParsePlatform(platform);
+  options.app.version = LUMEN_VERSION;
+  options.seed = seed != 0 ? seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  if (!headless) options.clock = std::make_unique<engine::SystemClock>();
+  engine::World world(GameWorldOptions(std::move(options)));
+  RegisterGameScenes(world);
+  engine::DumpRegistry::Of(world).Register("player", [] { return nlohmann::json(PlayerDataToJson()); });
+
+  if (headless) {
+    world.LoadScene(gallery ? "Gallery" : "Start");
+    engine::ScriptRunner runner(world, std::cout, std::cerr);
+    return runner.RunFile(script);
+  }
+#ifdef LUMEN_HAS_WINDOW
+  RegisterGalleryScene(world);
+  world.LoadScene(gallery ? "Gallery" : "Start");
+  engine::sdl::WindowOptions window;
+  window.fullscreen = fullscreen;
+  window.softwareRenderer = softwareRenderer;
+  window.assetsDir = LUMEN_ASSETS_DIR;
+  return engine::sdl::RunWindow(world, window);
+#else
+  (void)gallery;
+  (void)softwareRenderer;
+  (void)fullscreen;
+  std::cerr << "lumen: this build has no window; run it with --headless --script FILE\n";
+  return 2;
+#endif
+}
