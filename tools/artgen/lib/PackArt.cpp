@@ -29,12 +29,18 @@ Color PremiumColor(int type) {
 }
 
 Shape Wrapper() {
-  // A pouch with crimped (zigzag) top and bottom seals.
-  std::vector<Vec2> pts;
-  const int teeth = 14;
-  for (int i = 0; i <= teeth * 2; ++i) pts.push_back({16 + (kW - 32) * float(i) / float(teeth * 2), i % 2 ? 8.0f : 18.0f});
-  for (int i = teeth * 2; i >= 0; --i) pts.push_back({16 + (kW - 32) * float(i) / float(teeth * 2), i % 2 ? kH - 8 : kH - 18});
-  return PolygonShape(std::move(pts));
+  // A pouch with crimped (zigzag) top and bottom seals. Written as a distance bound rather than a polygon:
+  // the sides are straight and the teeth are a triangle wave, which keeps the many pack fills cheap.
+  constexpr float left = 16, right = kW - 16, tooth = (right - left) / 28.0f;
+  auto crimp = [](float x) {
+    float t = std::fmod((x - left) / tooth, 2.0f);
+    return 10.0f * std::fabs(t - 1.0f);  // 0 at a tooth's tip, 10 in the notch
+  };
+  return {left, 8, right, kH - 8, [=](float x, float y) {
+            float side = std::max(left - x, x - right);
+            float top = (8 + crimp(x)) - y, bottom = y - (kH - 8 - crimp(x));
+            return std::max(side, std::max(top, bottom) * 0.7f);
+          }};
 }
 
 void CardFan(Canvas& c, float cx, float cy, Color tint) {
