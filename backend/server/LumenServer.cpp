@@ -60,7 +60,9 @@ LumenServer::LumenServer(ServerOptions options) : m_State(std::make_unique<State
   s.http.set_payload_max_length(http.maxBodyBytes);
   s.http.set_read_timeout(http.readTimeoutSeconds, 0);
   s.http.set_keep_alive_max_count(10000);
-  s.http.set_keep_alive_timeout(5);
+  s.http.set_keep_alive_timeout(http.keepAliveSeconds);
+  // Answers go out in several writes; without this each request waits for a delayed ACK.
+  s.http.set_tcp_nodelay(true);
 
   s.http.Get(protocol::routes::kHealth, [](const httplib::Request&, httplib::Response& res) {
     res.set_content("ok", "text/plain");

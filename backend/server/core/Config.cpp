@@ -44,6 +44,7 @@ Config::Config(nlohmann::json json) : m_Json(std::move(json)) {
   m_Http.maxBodyBytes = Read<std::size_t>(http, "maxBodyBytes", m_Http.maxBodyBytes);
   m_Http.threads = Read<int>(http, "threads", m_Http.threads);
   m_Http.readTimeoutSeconds = Read<int>(http, "readTimeoutSeconds", m_Http.readTimeoutSeconds);
+  m_Http.keepAliveSeconds = Read<int>(http, "keepAliveSeconds", m_Http.keepAliveSeconds);
   m_PoolSize = Read<int>(Section("database"), "poolSize", m_PoolSize);
   m_TicketLifetimeSeconds = Read<std::int64_t>(Section("session"), "ticketLifetimeSeconds", m_TicketLifetimeSeconds);
   const auto& rate = Section("rateLimit");

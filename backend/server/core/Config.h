@@ -16,8 +16,9 @@ class Config {
  public:
   struct Http {
     std::size_t maxBodyBytes = 262144;
-    int threads = 16;
+    int threads = 32;
     int readTimeoutSeconds = 10;
+    int keepAliveSeconds = 2;  // an idle connection is closed after this; a stop waits at most this long
   };
   struct Limits {
     int maxKeysPerUpdate = 32;

@@ -1,0 +1,106 @@
+// The storage layer on both engines: one SQL text, bound parameters, retried transactions.
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "TestDatabase.h"
+#include "backend/server/core/Statistics.h"
+#include "backend/server/storage/SqlDialect.h"
+
+namespace backend::test {
+namespace {
+
+using server::Transaction;
+
+class StorageTest : public ::testing::TestWithParam<Engine> {
+ protected:
+  void SetUp() override {
+    if (TestDatabase::Unavailable(GetParam())) GTEST_SKIP() << "no PostgreSQL cluster";
+    m_Db = std::make_unique<TestDatabase>(GetParam());
+  }
+  std::unique_ptr<TestDatabase> m_Db;
+};
+
+TEST_P(StorageTest, ParametersAreBoundNeverSpliced) {
+  auto& db = m_Db->Direct();
+  const std::string hostile = "x'); DROP TABLE players; --";
+  db.WithTransaction([&](Transaction& tx) {
+    tx.Execute("INSERT INTO players (player_id, display_name, created_ms, last_login_ms) VALUES (?, ?, ?, ?)",
+               {std::string("P1"), hostile, std::int64_t{1}, std::int64_t{2}});
+  });
+  const auto row = db.WithReadTransaction([&](Transaction& tx) {
+    return tx.QueryOne("SELECT display_name, created_ms, last_login_ms FROM players WHERE player_id = ?", {"P1"});
+  });
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ(row->Text(0), hostile);
+  EXPECT_EQ(row->Int(1), 1);
+  EXPECT_EQ(row->Int(2), 2);
+}
+
+TEST_P(StorageTest, ABodyThatThrowsLeavesNothingBehind) {
+  auto& db = m_Db->Direct();
+  EXPECT_THROW(db.WithTransaction([&](Transaction& tx) {
+    tx.Execute("INSERT INTO players (player_id, created_ms, last_login_ms) VALUES ('P2', 1, 1)");
+    throw std::runtime_error("refused");
+  }),
+               std::runtime_error);
+  const auto count = db.WithReadTransaction(
+      [](Transaction& tx) { return tx.QueryOne("SELECT COUNT(*) FROM players")->Int(0); });
+  EXPECT_EQ(count, 0);
+}
+
+TEST_P(StorageTest, RacingReadModifyWriteTransactionsLoseNoUpdate) {
+  // Each thread reads the value and writes it back plus one: only retried conflicts keep the sum exact.
+  auto& db = m_Db->Direct();
+  db.WithTransaction([](Transaction& tx) {
+    tx.Execute("INSERT INTO players (player_id, created_ms, last_login_ms) VALUES ('P3', 0, 0)");
+  });
+  server::DatabaseOptions options;
+  options.poolSize = 8;
+  options.maxAttempts = 200;
+  auto shared = server::Database::Open(m_Db->Url(), options);
+  constexpr int kThreads = 8;
+  constexpr int kEach = 25;
+  std::atomic<int> errors{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < kEach; ++i) {
+        try {
+          shared->WithTransaction([](Transaction& tx) {
+            const auto value = tx.QueryOne("SELECT last_login_ms FROM players WHERE player_id = 'P3'")->Int(0);
+            tx.Execute("UPDATE players SET last_login_ms = ? WHERE player_id = 'P3'", {value + 1});
+          });
+        } catch (const std::exception&) {
+          ++errors;
+        }
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(errors.load(), 0);
+  const auto value = db.WithReadTransaction([](Transaction& tx) {
+    return tx.QueryOne("SELECT last_login_ms FROM players WHERE player_id = 'P3'")->Int(0);
+  });
+  EXPECT_EQ(value, kThreads * kEach);
+}
+
+TEST_P(StorageTest, MigrationsRunOnce) {
+  auto& db = m_Db->Direct();
+  EXPECT_EQ(db.Migrate(), 0);
+  const auto applied = db.WithReadTransaction(
+      [](Transaction& tx) { return tx.QueryOne("SELECT COUNT(*) FROM schema_migrations")->Int(0); });
+  EXPECT_GE(applied, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StorageTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
+                         EngineParamName());
+
+TEST(SqlDialect, PlaceholdersOutsideQuotesBecomeNumbered) {
+  EXPECT_EQ(server::ToPostgresPlaceholders("SELECT ? , '?' , \"a?\" FROM t WHERE a = ? AND b = ?"),
+            "SELECT $1 , '?' , \"a?\" FROM t WHERE a = $2 AND b = $3");
+}
+
+}  // namespace
+}  // namespace backend::test
