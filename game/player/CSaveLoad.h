@@ -35,6 +35,7 @@ class CSaveLoad {
   static std::filesystem::path MainFilePath();
   static std::filesystem::path BackupFilePath();
 
-  // Larger files are not save files of this game and are refused unread.
-  static constexpr size_t kMaxFileBytes = size_t{16} << 20;
+  // Larger files are not save files of this game (a full collection saves in about 20 KB) and are refused
+  // unread.
+  static constexpr size_t kMaxFileBytes = size_t{4} << 20;
 };

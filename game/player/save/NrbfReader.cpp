@@ -171,6 +171,7 @@ class Parser {
   }
 
   void Define(int32_t id, Object&& object, size_t at) {
+    CountValues(1);  // objects draw on the same budget as the values they hold
     if (!graph_.objects.emplace(id, std::move(object)).second) Fail("object id " + std::to_string(id) + " reused", at);
   }
 

@@ -13,7 +13,7 @@ namespace save::nrbf {
 // Bounds on what one stream may make the reader build, beyond what the bytes themselves bound.
 struct ReadLimits {
   int maxDepth = 64;               // records nested inside members
-  size_t maxValues = size_t{1} << 20;  // members and array elements over the whole stream
+  size_t maxValues = size_t{1} << 20;  // objects, members and array elements over the whole stream
 };
 
 // Reads one binary object stream into a graph. Malformed or hostile input gives nullopt and, when asked, a

@@ -84,7 +84,8 @@ TEST_F(LumenSave, DumpShowsEveryFieldInOrder) {
   std::vector<std::string> keys;
   for (const auto& item : json.items()) keys.push_back(item.key());
   std::vector<std::string> fields;
-  save::VisitGameDataFields(CGameData{}, [&](const char* name, const auto&) { fields.emplace_back(name); });
+  const CGameData fresh;
+  save::VisitGameDataFields(fresh, [&](const char* name, const auto&) { fields.emplace_back(name); });
   EXPECT_EQ(keys, fields);
 
   EXPECT_EQ(json["m_CoinValue"], (nlohmann::json{{"notation", 30}, {"value", 999.5}}));
