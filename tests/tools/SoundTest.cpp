@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/tools/ScratchDir.h"
+#include "tools/soundgen/lib/SampleBuffer.h"
 #include "tools/soundgen/lib/SoundSet.h"
 #include "tools/soundgen/lib/WavFile.h"
 
@@ -28,25 +29,17 @@ double Rms(const PcmSound& s, size_t from = 0, size_t to = SIZE_MAX) {
 
 class SoundTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new toolstest::ScratchDir("sounds");
-    std::string error;
-    ASSERT_TRUE(soundgen::GenerateSounds(dir_->Path(), &error)) << error;
-  }
-  static void TearDownTestSuite() {
-    delete dir_;
-    dir_ = nullptr;
-  }
+  // The sounds the build synthesized.
+  static std::filesystem::path Dir() { return LUMEN_SOUND_DIR; }
+
   static PcmSound Load(const std::string& name) {
     PcmSound s;
     std::string error;
-    EXPECT_TRUE(soundgen::ReadWav(dir_->Path() / (name + ".wav"), &s, &error)) << error;
+    EXPECT_TRUE(soundgen::ReadWav(Dir() / (name + ".wav"), &s, &error)) << error;
     return s;
   }
-  static toolstest::ScratchDir* dir_;
 };
 
-toolstest::ScratchDir* SoundTest::dir_ = nullptr;
 
 TEST_F(SoundTest, EveryCueHasAShortAudibleClip) {
   for (const std::string& cue : kCues) {
@@ -87,7 +80,8 @@ TEST_F(SoundTest, RevealStepsRiseInPitch) {
 
 // A loop's last sample must lead into its first like any two neighbours inside it.
 TEST_F(SoundTest, LoopsAreSeamless) {
-  std::ifstream in(dir_->Path() / "sounds.json");
+  std::ifstream in(Dir() / "sounds.json");
+  ASSERT_TRUE(in) << "the build has not synthesized the sounds into " << Dir();
   nlohmann::json manifest = nlohmann::json::parse(in);
   int loops = 0;
   bool music = false;
@@ -97,9 +91,14 @@ TEST_F(SoundTest, LoopsAreSeamless) {
     const std::string name = clip["name"];
     music = music || name.rfind("Music_", 0) == 0;
     PcmSound s = Load(name);
-    int largestStep = 0;
-    for (size_t i = 1; i < s.samples.size(); ++i) largestStep = std::max(largestStep, std::abs(s.samples[i] - s.samples[i - 1]));
-    EXPECT_LE(std::abs(s.samples.front() - s.samples.back()), largestStep) << name;
+    // Compare the step across the seam with the steps just before and after it.
+    int nearby = 0;
+    const size_t n = s.samples.size(), window = 64;
+    for (size_t i = 1; i < window; ++i) {
+      nearby = std::max(nearby, std::abs(s.samples[i] - s.samples[i - 1]));
+      nearby = std::max(nearby, std::abs(s.samples[n - i] - s.samples[n - i - 1]));
+    }
+    EXPECT_LE(std::abs(s.samples.front() - s.samples.back()), nearby * 2 + 16) << name;
     EXPECT_GT(Rms(s), 0.05) << name;
     // The first and last 50 ms carry sound too: nothing fades out before the wrap.
     size_t edge = size_t(s.sampleRate / 20);
@@ -110,12 +109,16 @@ TEST_F(SoundTest, LoopsAreSeamless) {
   EXPECT_GE(loops, 2);
 }
 
-TEST_F(SoundTest, TwoRunsWriteTheSameBytes) {
+TEST_F(SoundTest, AFreshRunWritesTheSameBytes) {
   toolstest::ScratchDir again("sounds_again");
   std::string error;
   ASSERT_TRUE(soundgen::GenerateSounds(again.Path(), &error)) << error;
-  for (const auto& entry : std::filesystem::directory_iterator(dir_->Path()))
-    EXPECT_TRUE(toolstest::SameBytes(entry.path(), again.Path() / entry.path().filename())) << entry.path().filename();
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(again.Path())) {
+    ++files;
+    EXPECT_TRUE(toolstest::SameBytes(entry.path(), Dir() / entry.path().filename())) << entry.path().filename();
+  }
+  EXPECT_GT(files, kCues.size());
 }
 
 TEST(WavReader, TruncatedOrForeignFilesAreRefused) {
@@ -137,6 +140,24 @@ TEST(WavReader, TruncatedOrForeignFilesAreRefused) {
     std::ofstream(dir.Path() / "bad.wav", std::ios::binary | std::ios::trunc) << body;
     EXPECT_FALSE(soundgen::ReadWav(dir.Path() / "bad.wav", &back, &error));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What rings past the end of a loop sounds again at its start, exactly as it would have after the end.
+TEST(SampleBufferLoop, WrapsWhatRunsPastItsEndToTheStart) {
+  const soundgen::Note note{.start = 0.9f, .length = 0.25f, .freq = 660, .wave = soundgen::Wave::Bell, .gain = 0.5f, .decay = 0.2f, .release = 0.05f};
+  soundgen::SampleBuffer loop(1.0f, true), open(1.4f, false);
+  loop.Play(note);
+  open.Play(note);
+  const PcmSound a = loop.ToPcm(0.5f), b = open.ToPcm(0.5f);
+  const size_t second = soundgen::kSampleRate;
+  ASSERT_EQ(a.samples.size(), second);
+  for (size_t i = 0; i < second * 3 / 10; ++i) ASSERT_EQ(a.samples[i], b.samples[second + i]) << "sample " << i;
+  for (size_t i = second * 9 / 10; i < second; ++i) ASSERT_EQ(a.samples[i], b.samples[i]) << "sample " << i;
+  EXPECT_GT(Rms(a, 0, second / 10), 0.05);
 }
 
 }  // namespace

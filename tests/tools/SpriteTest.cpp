@@ -19,22 +19,20 @@ using pngio::RgbaImage;
 class SpriteTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new toolstest::ScratchDir("sprites");
     std::string error;
     ASSERT_TRUE(artgen::LoadCatalogue(std::string(LUMEN_SOURCE_DIR) + "/content/catalogue/monsters.json", &monsters_, &error)) << error;
-    ASSERT_TRUE(artgen::GenerateSprites(dir_->Path(), monsters_, std::max(2u, std::thread::hardware_concurrency()), &error)) << error;
-    std::ifstream in(dir_->Path() / "sprites.json");
+    std::ifstream in(Dir() / "sprites.json");
+    ASSERT_TRUE(in) << "the build has not drawn the sprites into " << Dir();
     manifest_ = nlohmann::json::parse(in);
   }
-  static void TearDownTestSuite() {
-    delete dir_;
-    dir_ = nullptr;
-  }
+
+  // The sprites the build drew.
+  static std::filesystem::path Dir() { return LUMEN_SPRITE_DIR; }
 
   static RgbaImage Load(const std::string& name) {
     RgbaImage image;
     std::string error;
-    EXPECT_TRUE(pngio::ReadPng(dir_->Path() / (name + ".png"), &image, &error)) << error;
+    EXPECT_TRUE(pngio::ReadPng(Dir() / (name + ".png"), &image, &error)) << error;
     return image;
   }
 
@@ -49,12 +47,10 @@ class SpriteTest : public ::testing::Test {
     return card;
   }
 
-  static toolstest::ScratchDir* dir_;
   static std::vector<artgen::MonsterEntry> monsters_;
   static nlohmann::json manifest_;
 };
 
-toolstest::ScratchDir* SpriteTest::dir_ = nullptr;
 std::vector<artgen::MonsterEntry> SpriteTest::monsters_;
 nlohmann::json SpriteTest::manifest_;
 
@@ -140,13 +136,17 @@ TEST_F(SpriteTest, FoilSheenTilesAcrossItsEdges) {
   EXPECT_LT(seam, inside * 3 + 2.0);
 }
 
-TEST_F(SpriteTest, TwoRunsWriteTheSameBytes) {
+// A fresh run, on another number of threads than the build's, writes exactly the files the build wrote.
+TEST_F(SpriteTest, AFreshRunWritesTheSameBytes) {
   toolstest::ScratchDir again("sprites_again");
   std::string error;
-  // A different thread count must not change a byte.
-  ASSERT_TRUE(artgen::GenerateSprites(again.Path(), monsters_, 1 + std::thread::hardware_concurrency() / 2, &error)) << error;
-  for (const auto& entry : std::filesystem::directory_iterator(dir_->Path()))
-    EXPECT_TRUE(toolstest::SameBytes(entry.path(), again.Path() / entry.path().filename())) << entry.path().filename();
+  ASSERT_TRUE(artgen::GenerateSprites(again.Path(), monsters_, 3, &error)) << error;
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(again.Path())) {
+    ++files;
+    EXPECT_TRUE(toolstest::SameBytes(entry.path(), Dir() / entry.path().filename())) << entry.path().filename();
+  }
+  EXPECT_EQ(files, manifest_["sprites"].size() + 1);
 }
 
 TEST(CatalogueReader, MalformedCatalogueIsRefusedWithAReason) {
