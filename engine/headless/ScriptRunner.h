@@ -16,7 +16,8 @@ namespace engine {
 class World;
 
 // Plays a script (see Script) against a world on the headless host. The game has registered its scenes and
-// dumps and loaded its first scene; the runner only drives input and time. Dumps go to `out`, one JSON
+// dumps and built its first scene (World::LoadScene takes effect at the end of a frame, so a caller that only
+// asked for it runs `host().Frame()` first); the runner only drives input and time. Dumps go to `out`, one JSON
 // document per line; every error goes to `err` as "NAME:LINE: message".
 //
 // Exit codes: 0 the script ran to its end (or the game quit), 1 the game did not do what the script expects

@@ -68,6 +68,9 @@ void Download(const std::shared_ptr<WebRequest::State>& state, const std::string
       client.set_read_timeout(whole);
       client.set_write_timeout(whole);
       client.set_follow_location(true);
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+      client.enable_server_certificate_verification(true);  // an https peer must prove who it is
+#endif
       bool tooLarge = false;
       bool timedOut = false;
       const auto keepGoing = [&] {
