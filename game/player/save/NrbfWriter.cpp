@@ -293,8 +293,12 @@ class Emitter {
     }
     const size_t size = PrimitiveSize(array.type);
     if (size > 0) {
-      out_.reserve(out_.size() + size * array.bits.size());
-      for (const uint64_t bits : array.bits) Bits(bits, size);
+      const size_t start = out_.size();
+      out_.resize(start + size * array.bits.size());
+      uint8_t* p = out_.data() + start;
+      for (const uint64_t bits : array.bits) {
+        for (size_t b = 0; b < size; ++b) *p++ = static_cast<uint8_t>(bits >> (8 * b));
+      }
     } else {
       for (size_t i = 0; i < array.bits.size(); ++i) {
         PrimitiveBits(array.type, array.bits[i], array.decimals.empty() ? std::string() : array.decimals[i]);
