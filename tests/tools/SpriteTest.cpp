@@ -122,18 +122,28 @@ TEST_F(SpriteTest, FoilCardDiffersFromPlainButKeepsItsPicture) {
   }
 }
 
-// The foil is moved by scrolling its texture, so opposite edges must meet without a seam.
-TEST_F(SpriteTest, FoilSheenTilesAcrossItsEdges) {
-  RgbaImage foil = Load("card_foil");
-  auto columnGap = [&](int xa, int xb) {
-    double sum = 0;
-    for (int y = 0; y < foil.height; ++y)
-      for (int c = 0; c < 4; ++c) sum += std::abs(int(foil.At(xa, y)[c]) - int(foil.At(xb, y)[c]));
-    return sum / (foil.height * 4);
-  };
-  double seam = columnGap(foil.width - 1, 0);
-  double inside = columnGap(foil.width / 2, foil.width / 2 + 1);
-  EXPECT_LT(seam, inside * 3 + 2.0);
+// The foil and the frame glow move by scrolling their textures, so opposite edges must meet without a seam:
+// the step across an edge is no larger than the steps inside the picture.
+TEST_F(SpriteTest, ScrolledTexturesTileAcrossTheirEdges) {
+  for (const char* name : {"card_foil", "card_glow"}) {
+    RgbaImage image = Load(name);
+    auto columnGap = [&](int xa, int xb) {
+      double sum = 0;
+      for (int y = 0; y < image.height; ++y)
+        for (int c = 0; c < 4; ++c) sum += std::abs(int(image.At(xa, y)[c]) - int(image.At(xb, y)[c]));
+      return sum / (image.height * 4);
+    };
+    auto rowGap = [&](int ya, int yb) {
+      double sum = 0;
+      for (int x = 0; x < image.width; ++x)
+        for (int c = 0; c < 4; ++c) sum += std::abs(int(image.At(x, ya)[c]) - int(image.At(x, yb)[c]));
+      return sum / (image.width * 4);
+    };
+    EXPECT_LT(columnGap(image.width - 1, 0), columnGap(image.width / 2, image.width / 2 + 1) * 3 + 2.0) << name;
+    EXPECT_LT(rowGap(image.height - 1, 0), rowGap(image.height / 2, image.height / 2 + 1) * 3 + 2.0) << name;
+    // A texture that is flat would tile trivially; these must actually vary.
+    EXPECT_GT(columnGap(0, image.width / 3), 5.0) << name;
+  }
 }
 
 // A fresh run, on another number of threads than the build's, writes exactly the files the build wrote.
