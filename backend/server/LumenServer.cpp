@@ -64,6 +64,16 @@ LumenServer::LumenServer(ServerOptions options) : m_State(std::make_unique<State
   // Answers go out in several writes; without this each request waits for a delayed ACK.
   s.http.set_tcp_nodelay(true);
 
+  // A POST that announces no body length would be read until the client closes or the read times out,
+  // holding a worker thread all the while: refuse it at once.
+  s.http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+    if (req.method == "POST" && !req.has_header("Content-Length") && !req.has_header("Transfer-Encoding")) {
+      AnswerError(res, ApiError(411, static_cast<int>(ErrorCode::InvalidParams), "InvalidParams",
+                                "a POST needs a Content-Length"));
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
   s.http.Get(protocol::routes::kHealth, [](const httplib::Request&, httplib::Response& res) {
     res.set_content("ok", "text/plain");
   });

@@ -1,5 +1,7 @@
 #include "backend/server/core/SignInLimiter.h"
 
+#include <random>
+
 namespace backend::server {
 
 namespace {
@@ -39,6 +41,13 @@ void SignInLimiter::RecordFailure(Database& db, const std::string& identity, con
     if (!identity.empty()) Count(tx, "id:" + identity, nowMs, windowMs);
     Count(tx, "addr:" + address, nowMs, windowMs);
   });
+  // Now and then, forget windows that have run out, so guessed identities do not pile up.
+  thread_local std::minstd_rand random(std::random_device{}());
+  if (random() % 64 == 0) {
+    db.WithTransaction([&](Transaction& tx) {
+      tx.Execute("DELETE FROM auth_failures WHERE window_start_ms <= ?", {nowMs - windowMs});
+    });
+  }
 }
 
 }  // namespace backend::server

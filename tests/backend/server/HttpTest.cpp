@@ -1,10 +1,33 @@
 // What the HTTP layer answers to bad requests, and that none of them stops the server.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <httplib.h>
 
 #include "ServerFixture.h"
 
 namespace backend::test {
 namespace {
+
+// Sends raw bytes and answers the status line of the reply ("" when none came).
+std::string RawRequest(int port, const std::string& bytes) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string reply;
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      send(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size())) {
+    char buffer[512];
+    const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+    if (n > 0) reply.assign(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return reply.substr(0, reply.find("\r\n"));
+}
 
 class HttpTest : public ServerFixture {};
 
@@ -59,6 +82,13 @@ TEST_P(HttpTest, GarbageOnTheSocketDoesNotStopTheServer) {
     raw.send(req);
   }
   EXPECT_EQ(Client().Get("/healthz").text, "ok");
+}
+
+TEST_P(HttpTest, APostThatAnnouncesNoLengthIsRefusedAtOnce) {
+  // Without the refusal the server would wait for the body until its read time-out and answer 400.
+  StartServer({{"http", {{"readTimeoutSeconds", 30}}}});
+  EXPECT_EQ(RawRequest(Server().Port(), "POST /v1/account/info HTTP/1.1\r\nHost: x\r\n\r\n"),
+            "HTTP/1.1 411 Length Required");
 }
 
 TEST_P(HttpTest, ATicketStopsWorkingWhenItExpires) {

@@ -1,0 +1,35 @@
+// The server hosted inside another program, as the game hosts its own: start on a thread, serve, stop.
+#include <gtest/gtest.h>
+
+#include "TestClient.h"
+#include "TestDatabase.h"
+#include "backend/server/LumenServer.h"
+
+namespace backend::test {
+namespace {
+
+TEST(InProcessServer, StartsOnAnyFreePortServesAndStops) {
+  TestDatabase db(Engine::Sqlite);
+  server::ServerOptions options;
+  options.databaseUrl = db.Url();
+  server::LumenServer server(options);
+  server.Start();
+  ASSERT_GT(server.Port(), 0);
+  {
+    TestClient client(server.Port());
+    EXPECT_EQ(client.Get("/healthz").text, "ok");
+    EXPECT_FALSE(client.SignInCustom("embedded").empty());
+  }
+  server.Stop();
+  EXPECT_EQ(TestClient(server.Port()).Get("/healthz").status, 0) << "still answering after Stop";
+
+  // A second server on the same file finds the account: everything lives in the database.
+  server::LumenServer again(options);
+  again.Start();
+  TestClient client(again.Port());
+  EXPECT_EQ(client.Post("/v1/auth/custom", {{"customId", "embedded"}}).body["newlyCreated"], false);
+  again.Stop();
+}
+
+}  // namespace
+}  // namespace backend::test
