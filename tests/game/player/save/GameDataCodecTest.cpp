@@ -208,3 +208,25 @@ TEST(GameDataCodec, ReadsByMemberNameUnderAnyAssembly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameDataCodec, ReadsRecordsWrittenWithoutTypeInfo) {
+  // Every class record without member types: primitives then arrive as typed primitive records.
+  Graph graph;
+  ASSERT_TRUE(GameDataCodec::ToGraph(savetest::Fixture("full"), graph));
+  for (auto& [id, object] : graph.objects) {
+    if (auto* c = std::get_if<ClassObject>(&object)) ReplaceInfo(*c, [](ClassInfo& i) { i.memberTypes.reset(); });
+  }
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(NrbfWriter::Write(graph, bytes));
+  const auto read = NrbfReader::Read(bytes);
+  ASSERT_TRUE(read);
+  ASSERT_FALSE(std::get<ClassObject>(*read->Find(read->rootId)).info->memberTypes.has_value());
+  CGameData out;
+  std::string error;
+  ASSERT_TRUE(GameDataCodec::Decode(bytes, out, &error)) << error;
+  EXPECT_EQ(out, savetest::Fixture("full"));
+}
+
+}  // namespace
