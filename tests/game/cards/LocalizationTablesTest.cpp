@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/services/Localization.h"
+#include "game/cards/CardKind.h"
+#include "tests/game/cards/CardsWorld.h"
+
+namespace {
+
+const std::filesystem::path kFolder = LUMEN_SOURCE_DIR "/content/localization";
+
+// The settings screen's languages.
+const char* const kLanguages[] = {"en", "fr", "de", "es", "zh-TW", "zh-CN", "ko", "ja",
+                                  "pt", "it", "ru", "hi", "th", "ar",    "nl"};
+
+// What every language translates.
+const char* const kTranslatedTerms[] = {
+    "Basic",   "First Edition", "1st Edition", "Bronze Edition", "Silver Edition",      "Gold Edition",
+    "Foil",    "Common",        "Rare",        "Channel",        "CHANNEL",             "Collection",
+    "Champion Card", "Version", "Name can't be empty", "Name is too short", "Invalid Email Address"};
+
+nlohmann::json ReadTable(const std::string& code) {
+  std::ifstream in(kFolder / (code + ".json"));
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+TEST(LocalizationTables, EveryLanguageTranslatesEveryTranslatedTerm) {
+  for (const char* code : kLanguages) {
+    const nlohmann::json table = ReadTable(code);
+    ASSERT_TRUE(table.is_object()) << code << ".json is not a JSON object";
+    for (const auto& [term, text] : table.items()) EXPECT_TRUE(text.is_string() && !text.get<std::string>().empty()) << code << ": " << term;
+    for (const char* term : kTranslatedTerms) EXPECT_TRUE(table.contains(term)) << code << " lacks \"" << term << "\"";
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kFolder), std::filesystem::directory_iterator()),
+            static_cast<std::ptrdiff_t>(std::size(kLanguages)) + 1)  // the tables and their README
+      << "a table for a language the settings screen does not offer";
+}
+
+TEST(LocalizationTables, EnglishNamesEveryMonster) {
+  CardsWorld g;
+  const nlohmann::json en = ReadTable("en");
+  for (const MonsterData& entry : InventoryBase::Catalogue().m_DataList) {
+    if (entry.MonsterType == EMonsterType::None) continue;
+    ASSERT_TRUE(en.contains(entry.DisplayName)) << entry.Name;
+    EXPECT_FALSE(en[entry.DisplayName].get<std::string>().empty()) << entry.Name;
+  }
+}
+
+// The labels through the game's translation call, in a second language.
+class CardLabelsInFrench : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(engine::Localization::Current().SetCurrentLanguageCode("fr")); }
+  CardsWorld g;
+};
+
+TEST_F(CardLabelsInFrench, BorderRarityAndFullLabels) {
+  EXPECT_EQ(CardKind::GetCardBorderName(ECardBorderType::Silver), "Édition bronze");
+  EXPECT_EQ(CardKind::GetCardBorderName(ECardBorderType::FullArt), "GX");
+  EXPECT_EQ(CardKind::GetRarityName(ERarity::Rare), "Rare");
+  EXPECT_EQ(CardKind::GetRarityName(ERarity::Common), "Commune");
+  EXPECT_EQ(CardKind::GetRarityName(ERarity::Epic), "Super Rare");
+  EXPECT_EQ(CardKind::GetFullCardTypeName(EMonsterType::x0C, ECardBorderType::Gold, true),
+            "Édition argent Super Rare Holo");
+  EXPECT_EQ(CardKind::GetFullCardTypeName(EMonsterType::x0D, ECardBorderType::FirstEdition, false),
+            "Première édition Ultra Rare");
+  // Monster names have no French entry and stay English.
+  EXPECT_EQ(InventoryBase::GetMonsterData(EMonsterType::x0A)->GetName(), "Cinderpup");
+}
+
+}  // namespace
