@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -93,6 +95,29 @@ TEST(WebRequest, EveryFailureEndsWithNoBytes) {
     EXPECT_FALSE(request->error().empty()) << c.url;
     EXPECT_NE(request->error().find(c.error), std::string::npos) << c.url << ": " << request->error();
   }
+}
+
+// A TLS server whose certificate nobody vouches for: the download must refuse it rather than read from it.
+TEST(WebRequest, AnHttpsPeerWithAnUntrustedCertificateGivesNothing) {
+  engine::World world;
+  const auto cert = world.DataFolder() / "cert.pem";
+  const auto key = world.DataFolder() / "key.pem";
+  const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
+                           key.string() + "' -out '" + cert.string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(make.c_str()), 0) << "the openssl tool is needed (scripts/setup installs it)";
+  httplib::SSLServer server(cert.c_str(), key.c_str());
+  ASSERT_TRUE(server.is_valid());
+  server.Get("/healthz", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  const auto request = engine::WebRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/healthz");
+  const bool done = request->WaitFor(10s);
+  server.stop();
+  thread.join();
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(request->bytes().empty());
+  EXPECT_FALSE(request->error().empty());
 }
 
 // The game's use: a routine that waits for the download, frame by frame.
