@@ -95,6 +95,7 @@ std::optional<Script> Script::Parse(std::string_view text, const std::function<b
     error = {0, "the script is larger than " + std::to_string(kMaxScriptBytes) + " bytes"};
     return std::nullopt;
   }
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // editors on some systems begin files with a BOM
   Script script;
   double playSeconds = 0.0;
   bool dumped = false;

@@ -82,7 +82,7 @@ class ScriptRunnerTest : public ::testing::Test {
 };
 
 TEST_F(ScriptRunnerTest, WaitRunsSixtyFramesASecond) {
-  ASSERT_EQ(Run("# warm up\n\nwait 1\nwait 0.5\n"), ScriptRunner::kOk) << err.str();
+  ASSERT_EQ(Run("\xEF\xBB\xBF# warm up\r\n\r\nwait 1\r\n  wait 0.5  \n"), ScriptRunner::kOk) << err.str();
   EXPECT_EQ(probe->frames, 90);
 }
 
