@@ -8,7 +8,8 @@ class World;
 class ManualClock;
 
 // Runs a world without a window at a fixed 60 frames per second: every frame is 1/60 s of game time and moves
-// the world's manual clock by as much (a world with another clock gets a manual one from the same instant).
+// the world's manual clock by as much (a world with another clock gets a manual one from the same instant, so
+// make the host before anything keeps a reference to the world's clock).
 class HeadlessHost {
  public:
   static constexpr int kFramesPerSecond = 60;
