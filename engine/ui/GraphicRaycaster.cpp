@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiInput.h"
 
 namespace engine {
 
@@ -35,5 +36,7 @@ std::vector<Graphic*> GraphicRaycaster::Raycast(Vector2 canvasPoint) const {
   std::reverse(hits.begin(), hits.end());
   return hits;
 }
+
+void GraphicRaycaster::OnDisable() { UiInput::CancelPress(world()); }
 
 }  // namespace engine

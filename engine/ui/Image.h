@@ -22,7 +22,9 @@ class Image : public Graphic {
   // 0..1; values outside are clamped, as a loading bar may overshoot by a rounding.
   [[nodiscard]] float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
-  // Where the fill starts: 0 = left/bottom (or the first corner, turning), 1 = the other side, ...
+  // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom,
+  // 1 right, 2 top, 3 left. Radial90: the corner 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right.
+  // Radial180: the edge 0 bottom, 1 left, 2 top, 3 right.
   [[nodiscard]] int fillOrigin() const { return fillOrigin_; }
   void SetFillOrigin(int origin) { fillOrigin_ = origin; }
   [[nodiscard]] bool fillClockwise() const { return fillClockwise_; }

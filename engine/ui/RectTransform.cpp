@@ -34,6 +34,13 @@ Rect RectTransform::rect() const {
   return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
+void RectTransform::Stretch(float inset) {
+  anchorMin_ = {0, 0};
+  anchorMax_ = {1, 1};
+  anchoredPosition_ = {0, 0};
+  sizeDelta_ = {-2 * inset, -2 * inset};
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   const Rect parent = parentRect();
   if (axis == 0)

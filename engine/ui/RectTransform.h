@@ -26,6 +26,8 @@ class RectTransform : public Transform {
   void SetPivot(Vector2 v) { pivot_ = v; }
   void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
   void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+  // Fills the parent's rectangle, inset by `inset` on every side.
+  void Stretch(float inset = 0.0f);
   // Sets the size along one axis whatever the anchors (0 = width, 1 = height).
   void SetSizeWithCurrentAnchors(int axis, float size);
 

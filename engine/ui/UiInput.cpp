@@ -60,6 +60,8 @@ Button* UiInput::PointerUp(World& world, Vector2 canvasPoint) {
   return target->Click() ? target : nullptr;
 }
 
+void UiInput::CancelPress(World& world) { world.Static<PointerState>().pressed = nullptr; }
+
 Button* UiInput::Tap(World& world, Vector2 canvasPoint) {
   PointerDown(world, canvasPoint);
   return PointerUp(world, canvasPoint);

@@ -26,6 +26,8 @@ class UiInput {
   static Button* PointerDown(World& world, Vector2 canvasPoint);
   // Returns the button clicked, if any.
   static Button* PointerUp(World& world, Vector2 canvasPoint);
+  // Forgets the press in progress: its release clicks nothing.
+  static void CancelPress(World& world);
   // A press and a release at one point.
   static Button* Tap(World& world, Vector2 canvasPoint);
 };

@@ -118,9 +118,17 @@ TEST(HitTest, PressAndReleaseMustLandOnTheSameButton) {
   EXPECT_EQ(UiInput::PointerUp(s.world, {640, 960}), nullptr);  // slid off onto B
   // Hit testing switched off mid-press (a drag began): the release clicks nothing.
   UiInput::PointerDown(s.world, Scene::kOnlyA);
-  s.canvas.gameObject().GetComponent<engine::GraphicRaycaster>()->SetEnabled(false);
+  auto* raycaster = s.canvas.gameObject().GetComponent<engine::GraphicRaycaster>();
+  raycaster->SetEnabled(false);
+  EXPECT_EQ(UiInput::PointerUp(s.world, Scene::kOnlyA), nullptr);
+  // Even when hit testing is back on before the release arrives.
+  UiInput::PointerDown(s.world, Scene::kOnlyA);
+  raycaster->SetEnabled(false);
+  raycaster->SetEnabled(true);
   EXPECT_EQ(UiInput::PointerUp(s.world, Scene::kOnlyA), nullptr);
   EXPECT_TRUE(s.clicks.empty());
+  UiInput::PointerDown(s.world, Scene::kOnlyA);
+  EXPECT_EQ(UiInput::PointerUp(s.world, Scene::kOnlyA), s.a.GetComponent<Button>());
 }
 
 TEST(HitTest, RectMaskClipsChildrenOutsideIt) {

@@ -84,6 +84,8 @@ TEST(RectTransform, ParentResizeKeepsStretchedChildFitted) {
   rt.SetAnchors({0, 0}, {1, 1});
   panel.GetComponent<RectTransform>()->SetSizeDelta({600, 300});
   ExpectRect(rt.CanvasRect(), {250, 820, 580, 280});
+  rt.Stretch(5);
+  ExpectRect(rt.CanvasRect(), {245, 815, 590, 290});
 }
 
 TEST(RectTransform, HitTestRespectsRotationAndScale) {
