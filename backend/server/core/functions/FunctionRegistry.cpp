@@ -15,11 +15,4 @@ const FunctionHandler* FunctionRegistry::Find(std::string_view name) const {
   return it == m_Handlers.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> FunctionRegistry::Names() const {
-  std::vector<std::string> names;
-  names.reserve(m_Handlers.size());
-  for (const auto& entry : m_Handlers) names.push_back(entry.first);
-  return names;
-}
-
 }  // namespace backend::server::functions

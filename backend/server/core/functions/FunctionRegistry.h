@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "backend/server/core/functions/FunctionCall.h"
 
@@ -14,7 +13,6 @@ class FunctionRegistry {
  public:
   void Add(std::string name, FunctionHandler handler);
   [[nodiscard]] const FunctionHandler* Find(std::string_view name) const;
-  [[nodiscard]] std::vector<std::string> Names() const;
 
  private:
   std::map<std::string, FunctionHandler, std::less<>> m_Handlers;

@@ -8,15 +8,15 @@ namespace backend::server::functions {
 
 namespace {
 
-void ReadCount(const nlohmann::json& section, const char* sectionName, const char* key, int64_t& out,
-               int64_t minimum) {
+void ReadCount(const nlohmann::json& section, const char* sectionName, const char* key, std::int64_t& out,
+               std::int64_t minimum) {
   const auto it = section.find(key);
   if (it == section.end()) return;
-  if (!it->is_number_integer() || it->get<int64_t>() < minimum) {
+  if (!it->is_number_integer() || it->get<std::int64_t>() < minimum) {
     throw std::runtime_error(std::string("config: ") + sectionName + "." + key + " must be an integer >= " +
                              std::to_string(minimum));
   }
-  out = it->get<int64_t>();
+  out = it->get<std::int64_t>();
 }
 
 const nlohmann::json* Section(const nlohmann::json& config, const char* name) {
@@ -37,7 +37,7 @@ std::vector<SeasonRewardBand> ReadBands(const nlohmann::json& list) {
     SeasonRewardBand band;
     band.firstRank = entry["firstRank"].get<int>();
     band.lastRank = entry.value("lastRank", band.firstRank);
-    band.gems = entry["gems"].get<int64_t>();
+    band.gems = entry["gems"].get<std::int64_t>();
     if (band.firstRank < 0 || band.lastRank < band.firstRank || band.gems < 0) {
       throw std::runtime_error("config: season.rewardGems has a bad rank range or a negative amount");
     }
@@ -48,7 +48,23 @@ std::vector<SeasonRewardBand> ReadBands(const nlohmann::json& list) {
 
 }  // namespace
 
-int64_t FunctionSettings::SeasonGemsForRank(int rank) const {
+bool FunctionSettings::IsVersionText(const std::string& text) {
+  if (text.empty() || text.size() > 16) return false;
+  bool point = false;
+  bool digit = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
+std::int64_t FunctionSettings::SeasonGemsForRank(int rank) const {
   if (rank < 0) return 0;
   for (const SeasonRewardBand& band : seasonRewards) {
     if (rank >= band.firstRank && rank <= band.lastRank) return band.gems;
@@ -72,14 +88,16 @@ FunctionSettings FunctionSettings::FromJson(const nlohmann::json& config) {
     if (season->contains("rewardGems")) s.seasonRewards = ReadBands((*season)["rewardGems"]);
   }
   if (const auto* accounts = Section(config, "accounts")) {
-    int64_t days = -1;
+    std::int64_t days = -1;
     ReadCount(*accounts, "accounts", "deletionGraceDays", days, 0);
     if (days >= 0) s.deletionGraceSeconds = days * 24 * 3600;
     ReadCount(*accounts, "accounts", "deletionGraceSeconds", s.deletionGraceSeconds, 0);
   }
   if (const auto* versions = Section(config, "versions")) {
     for (const auto& [os, version] : versions->items()) {
-      if (!version.is_string()) throw std::runtime_error("config: versions." + os + " must be a string");
+      if ((os != "0" && os != "1") || !version.is_string() || !IsVersionText(version.get<std::string>())) {
+        throw std::runtime_error("config: versions maps \"0\" (iOS) and \"1\" (Android) to a decimal version text");
+      }
       s.gameVersions[os] = version.get<std::string>();
     }
   }

@@ -10,23 +10,6 @@ void GameVersions::Register(FunctionRegistry& registry) { registry.Add("GetGameV
 
 bool GameVersions::IsOsType(const std::string& osType) { return osType == "0" || osType == "1"; }
 
-bool GameVersions::IsVersionNumber(const std::string& version) {
-  // The client parses the answer as a decimal number: digits with at most one decimal point.
-  if (version.empty() || version.size() > 16) return false;
-  bool point = false;
-  bool digit = false;
-  for (const char c : version) {
-    if (c >= '0' && c <= '9') {
-      digit = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digit;
-}
-
 std::string GameVersions::Get(Transaction& tx, const FunctionSettings& settings, const std::string& osType) {
   if (const auto row = tx.QueryOne("SELECT version FROM fn_game_versions WHERE os_type = ?", {osType})) {
     return row->Text(0);
@@ -37,7 +20,7 @@ std::string GameVersions::Get(Transaction& tx, const FunctionSettings& settings,
 
 void GameVersions::Set(Transaction& tx, const std::string& osType, const std::string& version, std::int64_t nowMs) {
   if (!IsOsType(osType)) throw std::invalid_argument("OS type must be 0 (iOS) or 1 (Android)");
-  if (!IsVersionNumber(version)) throw std::invalid_argument("version must be a decimal number such as 1.52");
+  if (!FunctionSettings::IsVersionText(version)) throw std::invalid_argument("version must be a decimal number such as 1.52");
   tx.Execute("INSERT INTO fn_game_versions (os_type, version, updated_ms) VALUES (?, ?, ?) "
              "ON CONFLICT (os_type) DO UPDATE SET version = excluded.version, updated_ms = excluded.updated_ms",
              {osType, version, nowMs});

@@ -19,7 +19,6 @@ class GameVersions {
   // Throws std::invalid_argument unless osType is "0" or "1" and version a plain decimal number ("1.52").
   static void Set(Transaction& tx, const std::string& osType, const std::string& version, std::int64_t nowMs);
   [[nodiscard]] static bool IsOsType(const std::string& osType);
-  [[nodiscard]] static bool IsVersionNumber(const std::string& version);
 };
 
 }  // namespace backend::server::functions

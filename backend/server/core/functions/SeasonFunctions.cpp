@@ -11,6 +11,10 @@
 
 namespace backend::server::functions {
 
+namespace {
+constexpr std::int64_t kMaxVersion = 1'000'000;  // seasons are months: far beyond any real one
+}  // namespace
+
 void SeasonFunctions::Register(FunctionRegistry& registry) {
   registry.Add("GetPlayerLeaderboardStat", GetPlayerLeaderboardStat);
   registry.Add("AddGlobalPoint", AddGlobalPoint);
@@ -49,10 +53,14 @@ FunctionAnswer SeasonFunctions::AddGlobalPoint(const FunctionCall& call) {
 }
 
 FunctionAnswer SeasonFunctions::ValidateMonthlyReward(const FunctionCall& call) {
-  // The client names the season after the one that ended; its rank is only compared with ours in the log.
+  // The client names the season after the one that ended; its rank is only compared with ours in the log, and
+  // "DestinyLevel" (always 0) plays no part.
   const std::int64_t claimedRank = call.args.Int("LastMonthRank");
-  (void)call.args.Has("DestinyLevel");
-  const std::int64_t endedVersion = call.args.Int("LeaderboardVersion") - 1;
+  const std::int64_t namedVersion = call.args.Int("LeaderboardVersion");
+  if (namedVersion < 0 || namedVersion > kMaxVersion) {
+    throw protocol::ApiError(protocol::ErrorCode::InvalidParams, "LeaderboardVersion is out of range");
+  }
+  const std::int64_t endedVersion = namedVersion - 1;
   return call.server.database.WithTransaction([&](Transaction& tx) {
     const std::int64_t now = call.server.clock.NowMs(tx);
     if (UtcCalendar::InMonthStartWindow(now, call.settings.maintenanceMinutes)) {
@@ -67,7 +75,7 @@ FunctionAnswer SeasonFunctions::ValidateMonthlyReward(const FunctionCall& call) 
       return FunctionAnswer{"0", {"season reward already collected"}};
     }
     const std::int64_t rank = Statistics::Rank(tx, call.playerId, kStatistic, endedVersion).value_or(-1);
-    const std::int64_t gems = rank > 1'000'000 ? 0 : call.settings.SeasonGemsForRank(static_cast<int>(rank));
+    const std::int64_t gems = rank > kMaxVersion ? 0 : call.settings.SeasonGemsForRank(static_cast<int>(rank));
     tx.Execute("INSERT INTO fn_season_claims (player_id, version, final_rank, gems, claimed_ms) VALUES (?, ?, ?, ?, ?)",
                {call.playerId, endedVersion, rank, gems, now});
     if (gems > 0) GemWallet::Credit(tx, call.playerId, gems, "season " + std::to_string(endedVersion) + " reward", now);

@@ -13,7 +13,7 @@ namespace backend::server::functions {
 namespace {
 
 constexpr double kGoldMinutesPerMultiplier = 70.0;
-constexpr int64_t kMaxGemCost = 1'000'000'000;
+constexpr std::int64_t kMaxGemCost = 1'000'000'000;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error("shop table: " + what); }
 
@@ -30,7 +30,7 @@ ShopItem ParseItem(const nlohmann::json& entry, size_t index) {
   if (cost == entry.end() || !cost->is_number_integer()) Fail(where + " needs an integer gemCost");
   item.name = name->get<std::string>();
   item.value = value->get<int>();
-  item.gemCost = cost->get<int64_t>();
+  item.gemCost = cost->get<std::int64_t>();
   if (item.gemCost <= 0 || item.gemCost > kMaxGemCost) Fail(item.name + ": gemCost out of range");
   const std::string kindText = kind != entry.end() && kind->is_string() ? kind->get<std::string>() : "";
   if (kindText == "gold") {
@@ -53,9 +53,9 @@ ShopItem ParseItem(const nlohmann::json& entry, size_t index) {
 
 }  // namespace
 
-int64_t ShopItem::GoldMinutes() const {
+std::int64_t ShopItem::GoldMinutes() const {
   const double minutes = std::round(goldMultiplier * kGoldMinutesPerMultiplier);
-  return minutes < 1 ? 1 : static_cast<int64_t>(minutes);
+  return minutes < 1 ? 1 : static_cast<std::int64_t>(minutes);
 }
 
 ShopCatalog ShopCatalog::Parse(std::string_view jsonText) {

@@ -16,12 +16,12 @@ struct ShopItem {
   std::string name;
   int value = 0;  // the EShopItem number the client sends as IAPIndex
   ShopItemKind kind = ShopItemKind::Gold;
-  int64_t gemCost = 0;
+  std::int64_t gemCost = 0;
   double goldMultiplier = 0;  // coin packs: multiples of 70 minutes of earnings
   int packType = 0;           // premium packs: the pack type the client opens
 
   // What the purchase answer reports as the gold amount: minutes of earnings granted, at least 1.
-  [[nodiscard]] int64_t GoldMinutes() const;
+  [[nodiscard]] std::int64_t GoldMinutes() const;
 };
 
 // The shop table shared by the server and the game. Loading validates every entry, so a broken
@@ -30,7 +30,8 @@ class ShopCatalog {
  public:
   static ShopCatalog Parse(std::string_view jsonText);  // throws std::runtime_error on a bad table
   static ShopCatalog Load(const std::filesystem::path& file);
-  // content/shop/shop.json found next to the working folder or the source tree.
+  // content/shop/shop.json: below $LUMEN_CONTENT_DIR when set, else below the working folder, else below the
+  // nearest folder up from the program's own that holds it (a build folder inside the source tree).
   static std::filesystem::path DefaultFile();
 
   [[nodiscard]] const ShopItem* Find(int value) const;
