@@ -15,7 +15,7 @@ namespace {
 
 struct Walk {
   std::vector<UiDrawItem>& out;
-  int canvasOrder;
+  const Canvas* canvas;
 
   void Visit(const GameObject& obj, float alpha, std::optional<Rect> clip) {
     if (!obj.activeSelf() || obj.destroyed()) return;
@@ -44,7 +44,8 @@ struct Walk {
     item.corners = rt.CanvasCorners();
     item.color = colour;
     item.clip = clip;
-    item.canvasOrder = canvasOrder;
+    item.canvas = canvas;
+    item.worldSpace = canvas->renderMode() == CanvasRenderMode::WorldSpace;
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
       item.kind = UiDrawItem::Kind::Image;
       item.sprite = image->sprite();
@@ -86,13 +87,17 @@ std::vector<PlacedTextLine> UiDrawList::PlaceLines(const Text& text, const Rect&
 std::vector<UiDrawItem> UiDrawList::Build(World& world) {
   std::vector<const Canvas*> canvases;
   for (const Canvas* c : world.FindComponents<Canvas>())
-    if (c->enabled() && c->isRootCanvas() && c->renderMode() == CanvasRenderMode::ScreenSpace) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    if (c->enabled() && c->isRootCanvas()) canvases.push_back(c);
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    const bool aWorld = a->renderMode() == CanvasRenderMode::WorldSpace;
+    const bool bWorld = b->renderMode() == CanvasRenderMode::WorldSpace;
+    if (aWorld != bWorld) return aWorld;
+    return a->sortingOrder() < b->sortingOrder();
+  });
   std::vector<UiDrawItem> items;
   for (const Canvas* c : canvases) {
     const GameObject* parent = c->gameObject().parent();
-    Walk walk{items, c->sortingOrder()};
+    Walk walk{items, c};
     walk.Visit(c->gameObject(), parent ? CanvasGroup::EffectiveAlpha(*parent) : 1.0f, std::nullopt);
   }
   return items;

@@ -15,6 +15,7 @@ namespace engine {
 
 class World;
 class GameObject;
+class Canvas;
 
 // A line of text placed in its graphic's own space: `topLeft` is where the line starts, y up, so the first
 // baseline lies one line height below it.
@@ -33,7 +34,10 @@ struct UiDrawItem {
   std::array<Vector2, 4> corners{};  // canvas space: bottom-left, top-left, top-right, bottom-right
   Color color{};
   std::optional<Rect> clip;  // canvas space, from the rect masks above
-  int canvasOrder = 0;
+  const Canvas* canvas = nullptr;
+  // On a world-space canvas "canvas space" is that canvas object's own space: its Transform places it in the
+  // world and the camera shows it.
+  bool worldSpace = false;
   // Image
   std::string sprite;
   ImageType imageType = ImageType::Simple;
@@ -47,9 +51,10 @@ struct UiDrawItem {
   std::vector<PlacedTextLine> lines;
 };
 
-// What the window draws, in order: root screen-space canvases by sorting order (then the order they were
-// made), each walked parent before children, siblings in order. Inactive objects, disabled graphics and what
-// is fully transparent are left out.
+// What the window draws, in order: world-space canvases first (the world layer lies behind the screen's UI),
+// then screen-space ones, each group by sorting order and then the order they were made; each canvas walked
+// parent before children, siblings in order. Inactive objects, disabled graphics and what is fully transparent
+// are left out.
 class UiDrawList {
  public:
   [[nodiscard]] static std::vector<UiDrawItem> Build(World& world);

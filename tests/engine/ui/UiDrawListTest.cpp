@@ -30,12 +30,19 @@ TEST(UiDrawList, DrawsCanvasesBySortingOrderAndTreesInWalkOrder) {
   uitest::Box(panel, "Icon", {0, 0}, {50, 50}).GetComponent<engine::Image>()->SetSprite("coin");
   uitest::Box(main.gameObject(), "Top", {0, 0}, {10, 10});
   uitest::Box(back.gameObject(), "Backdrop", {0, 0}, {1080, 1920});
+  engine::Canvas& shelf = engine::Canvas::Create(world, "ShelfWorldUI");
+  shelf.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+  shelf.SetSortingOrder(10);  // world-space UI still lies behind every screen canvas
+  uitest::Box(shelf.gameObject(), "PriceTag", {0, 0}, {2, 1});
   uitest::Box(main.gameObject(), "Hidden", {0, 0}, {10, 10}).SetActive(false);
   uitest::Box(main.gameObject(), "Disabled", {0, 0}, {10, 10}).GetComponent<engine::Image>()->SetEnabled(false);
   const auto items = UiDrawList::Build(world);
-  EXPECT_EQ(Names(items), (std::vector<std::string>{"Backdrop", "Panel", "Icon", "Top"}));
-  EXPECT_EQ(items[2].sprite, "coin");
-  EXPECT_EQ(items[2].corners[0], (engine::Vector2{515, 935}));
+  EXPECT_EQ(Names(items), (std::vector<std::string>{"PriceTag", "Backdrop", "Panel", "Icon", "Top"}));
+  EXPECT_TRUE(items[0].worldSpace);
+  EXPECT_EQ(items[0].canvas, &shelf);
+  EXPECT_FALSE(items[1].worldSpace);
+  EXPECT_EQ(items[3].sprite, "coin");
+  EXPECT_EQ(items[3].corners[0], (engine::Vector2{515, 935}));
 }
 
 TEST(UiDrawList, CanvasGroupAlphaAndMasksReachTheItems) {
