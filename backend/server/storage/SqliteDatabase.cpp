@@ -15,6 +15,8 @@ SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::RunTransaction(const std::function<void(Transaction&)>& body, bool readOnly) {
   auto connection = m_Pool.Acquire();
+  std::unique_lock writer(m_WriteMutex, std::defer_lock);
+  if (!readOnly) writer.lock();
   for (int attempt = 1;; ++attempt) {
     bool open = false;
     try {
@@ -48,6 +50,7 @@ void SqliteDatabase::RunTransaction(const std::function<void(Transaction&)>& bod
 
 void SqliteDatabase::RunScript(const std::string& script, const std::function<bool(Transaction&)>& gate) {
   auto connection = m_Pool.Acquire();
+  const std::lock_guard writer(m_WriteMutex);
   connection->ExecScript("BEGIN IMMEDIATE");
   try {
     if (gate(*connection)) connection->ExecScript(script);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "backend/server/storage/ConnectionPool.h"
@@ -25,6 +26,9 @@ class SqliteDatabase final : public Database {
  private:
   DatabaseOptions m_Options;
   ConnectionPool<SqliteConnection> m_Pool;
+  // SQLite has one writer at a time: writers of this process queue here instead of sleeping in the busy
+  // handler; the busy time-out is left for writers of other processes.
+  std::mutex m_WriteMutex;
 };
 
 }  // namespace backend::server
