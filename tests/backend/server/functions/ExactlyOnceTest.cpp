@@ -46,6 +46,16 @@ TEST_P(ExactlyOnce, PurchasesSpendTheBalanceAndNeverMore) {
   EXPECT_EQ(shown["ledger"].size(), 6u);  // the grant and five purchases
 }
 
+// Two instances share nothing but the database, so the rule holds across them as well.
+TEST_P(ExactlyOnce, PurchasesRacedAcrossTwoServers) {
+  StartSecondServer();
+  const Player player = SignIn();
+  GiveGems(player, 400);  // four FoilBasicPack at 100
+  EXPECT_EQ(RaceCalls(player, "ValidateShopPackPurchase", {{"IAPIndex", "27"}}),
+            (std::map<std::string, int>{{"0_-1", 46}, {"100_101", 4}}));
+  EXPECT_EQ(Gems(player), 0);
+}
+
 TEST_P(ExactlyOnce, GrantAcknowledgement) {
   const Player player = SignIn();
   ASSERT_EQ(Admin({"grant-gems", player.id, "300"}).exitCode, 0);

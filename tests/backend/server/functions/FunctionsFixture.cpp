@@ -32,8 +32,17 @@ void FunctionsTest::SetUp() {
   m_Client = std::make_unique<TestClient>(m_Server->Port());
 }
 
+void FunctionsTest::StartSecondServer() {
+  m_SecondServer =
+      std::make_unique<ServerProcess>(ServerProcess::Options{m_Db->Url(), m_Db->Folder(), FunctionsConfig(), true});
+}
+
 void FunctionsTest::TearDown() {
   m_Client.reset();
+  if (m_SecondServer) {
+    EXPECT_TRUE(m_SecondServer->Running()) << "the second server died during the test:\n" << m_SecondServer->Log();
+    m_SecondServer->Stop();
+  }
   if (m_Server) {
     EXPECT_TRUE(m_Server->Running()) << "the server died during the test:\n" << m_Server->Log();
     m_Server->Stop();
@@ -111,7 +120,8 @@ std::vector<TestClient::Answer> FunctionsTest::Parallel(int n, const std::string
   // pace it can accept; the requests themselves are then released together.
   std::vector<std::unique_ptr<RawConnection>> connections;
   for (int i = 0; i < n; ++i) {
-    connections.push_back(std::make_unique<RawConnection>(m_Server->Port()));
+    const bool second = m_SecondServer && i % 2 == 1;
+    connections.push_back(std::make_unique<RawConnection>(second ? m_SecondServer->Port() : m_Server->Port()));
     std::this_thread::sleep_for(std::chrono::milliseconds(3));
   }
   std::vector<TestClient::Answer> answers(static_cast<size_t>(n));

@@ -52,12 +52,16 @@ class FunctionsTest : public ::testing::TestWithParam<Engine> {
   void GiveGems(const Player& player, std::int64_t gems);
 
   // Sends the same POST n times at once, from n threads on connections opened beforehand; answers in order.
+  // With a second instance started, the requests alternate between the two servers.
   std::vector<TestClient::Answer> Parallel(int n, const std::string& path, const nlohmann::json& body,
                                            const Player& player);
+  // Another lumen-server on the same database, as behind a load balancer.
+  void StartSecondServer();
 
  private:
   std::unique_ptr<TestDatabase> m_Db;
   std::unique_ptr<ServerProcess> m_Server;
+  std::unique_ptr<ServerProcess> m_SecondServer;
   std::unique_ptr<TestClient> m_Client;
   std::string m_ConfigPath;
   int m_Players = 0;
