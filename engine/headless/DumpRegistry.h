@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,9 +12,12 @@
 namespace engine {
 
 class World;
+class RecordingAnalyticsSink;
 
 // The named JSON views of a running game that `dump NAME` prints. The game registers its own ("player",
-// "screens", ...); "scene" (the object tree) and "platform" (what the game asked of the device) are always here.
+// "screens", ...); always here are "scene" (the object tree), "platform" (what the game asked of the device)
+// and "analytics" (the reports sent since the registry was made: {"events": [{"service", "name",
+// "parameters"}]}, the newest last).
 class DumpRegistry {
  public:
   using Provider = std::function<nlohmann::json()>;
@@ -28,6 +32,7 @@ class DumpRegistry {
 
  private:
   bool builtIns_ = false;
+  std::shared_ptr<RecordingAnalyticsSink> analytics_;
   std::map<std::string, Provider> providers_;
 };
 

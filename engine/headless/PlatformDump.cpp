@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/RecordingAudioDevice.h"
 #include "engine/platform/Screen.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/Keyboard.h"
@@ -49,6 +51,19 @@ nlohmann::json PlatformDump::Of(World& world) {
   nlohmann::json opened = nlohmann::json::array();
   for (const auto& link : Application::Of(world).opened()) opened.push_back({{"kind", KindName(link.kind)}, {"url", link.url}});
 
+  // The last sounds started, when the device records them.
+  nlohmann::json sounds = nlohmann::json::array();
+  if (const auto* recorder = dynamic_cast<const RecordingAudioDevice*>(&AudioDevice::Of(world))) {
+    const auto played = recorder->Played();
+    const size_t from = played.size() > 50 ? played.size() - 50 : 0;
+    for (size_t i = from; i < played.size(); ++i)
+      sounds.push_back({{"channel", played[i].channel},
+                        {"clip", played[i].clip},
+                        {"volume", played[i].volume},
+                        {"pitch", played[i].pitch},
+                        {"loop", played[i].loop}});
+  }
+
   const Keyboard& keyboard = Keyboard::Of(world);
   Notifications& notifications = Notifications::Of(world);
   const Localization& localization = Localization::Of(world);
@@ -62,6 +77,7 @@ nlohmann::json PlatformDump::Of(World& world) {
         {"runInBackground", screen.runInBackground()},
         {"screenshots", std::move(screenshots)}}},
       {"opened", std::move(opened)},
+      {"sounds", std::move(sounds)},
       {"keyboard",
        {{"status", StatusName(keyboard.status())},
         {"text", keyboard.request().secure ? std::string() : keyboard.text()}}},

@@ -6,8 +6,9 @@ namespace engine {
 
 class World;
 
-// What the game asked of the device, as JSON: screen settings and screenshot requests, opened links, the
-// on-screen keyboard, scheduled and delivered notifications, and the game-service sign-in.
+// What the game asked of the device, as JSON: screen settings and screenshot requests, opened links, the last
+// sounds started, the on-screen keyboard, scheduled and delivered notifications, the language and the
+// game-service sign-in.
 class PlatformDump {
  public:
   static nlohmann::json Of(World& world);

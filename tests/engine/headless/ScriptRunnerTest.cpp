@@ -6,7 +6,13 @@
 #include "engine/core/World.h"
 #include "engine/headless/DumpRegistry.h"
 #include "engine/headless/ScriptRunner.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AudioChannel.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/RecordingAudioDevice.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Notifications.h"
 #include "engine/services/Keyboard.h"
 #include "engine/ui/Button.h"
 
@@ -147,6 +153,32 @@ TEST_F(ScriptRunnerTest, SceneDumpShowsTheTree) {
   ASSERT_EQ(Run("dump scene\nexpect $.objects[1].name \"Canvas\"\nexpect $.objects[1].children[0].components "
                 "[\"Button\"]\nexpect $.objects[1].children[3].active false\nexpect $.objects[0].components "
                 "[\"Probe\"]\n"),
+            ScriptRunner::kOk)
+      << err.str();
+}
+
+TEST_F(ScriptRunnerTest, PlatformAndAnalyticsDumpsShowWhatTheGameAskedFor) {
+  dynamic_cast<engine::RecordingAudioDevice&>(engine::AudioDevice::Of(world)).AddClip("SFX/SFX_Popup", 0.3);
+  engine::AudioChannel channel("fx0", &world);
+  auto& rate = world.CreateObject("Rate", world.Find("Canvas"));
+  rate.AddComponent<engine::Button>().onClick.AddListener([&] {
+    engine::Application::Current().OpenStorePage("https://store.example/lumen");
+    channel.SetClip(engine::AudioDevice::Current().LoadClip("SFX/SFX_Popup"));
+    channel.Play();
+    engine::Notifications::Current().Schedule("notif_nextday", "Title", "Body", 60);
+    engine::Analytics::Current().CustomEvent("RateGame", {{"YesRate", int32_t{1}}});
+  });
+  ASSERT_EQ(Run(R"(press Canvas/Rate
+dump platform
+expect $.opened[0] {"kind": "store", "url": "https://store.example/lumen"}
+expect $.sounds[0].clip "SFX_Popup"
+expect $.notifications.scheduled[0].identifier "notif_nextday"
+background 61
+dump platform
+expect $.notifications.delivered[0].title "Title"
+dump analytics
+expect $.events[0] {"service": "custom", "name": "RateGame", "parameters": {"YesRate": 1}}
+)"),
             ScriptRunner::kOk)
       << err.str();
 }
