@@ -60,7 +60,8 @@ void BM_EarningWalkCatalogueOnce(benchmark::State& state) {
       if (count < 1) continue;
       const MonsterData* data = catalogue.Find(CPlayerData::MonsterOfIndex(i));
       if (data == nullptr) continue;
-      const int fame = CardKind::GetCardFameAmount(data->Rarity, CPlayerData::BorderOfIndex(i), CPlayerData::FoilOfIndex(i));
+      const int fame =
+          CardKind::GetCardFameAmount(data->Rarity, CPlayerData::BorderOfIndex(i), CPlayerData::FoilOfIndex(i));
       total.AddValue(BigNumberValue(ENumberNotation::None, static_cast<float>(count) * static_cast<float>(fame)));
     }
     total.MultiplyValue(CPlayerData::GetEarningMultiplier());

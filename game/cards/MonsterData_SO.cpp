@@ -106,7 +106,8 @@ std::optional<MonsterData_SO> MonsterData_SO::Parse(std::string_view text, std::
     if (error) *error = why;
     return std::optional<MonsterData_SO>();
   };
-  if (text.size() > kMaxFileBytes) return fail("the catalogue is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+  if (text.size() > kMaxFileBytes)
+    return fail("the catalogue is larger than " + std::to_string(kMaxFileBytes) + " bytes");
   const json doc = json::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded()) return fail("the catalogue is not valid JSON");
   if (!doc.is_object()) return fail("the catalogue is not a JSON object");
@@ -149,7 +150,9 @@ std::optional<MonsterData_SO> MonsterData_SO::Parse(std::string_view text, std::
 std::optional<MonsterData_SO> MonsterData_SO::Load(const std::filesystem::path& path, std::string* error) {
   const auto bytes = engine::ReadFileBytes(path, kMaxFileBytes);
   if (!bytes) {
-    if (error) *error = "cannot read " + path.string() + " (missing, or larger than " + std::to_string(kMaxFileBytes) + " bytes)";
+    if (error)
+      *error =
+          "cannot read " + path.string() + " (missing, or larger than " + std::to_string(kMaxFileBytes) + " bytes)";
     return std::nullopt;
   }
   std::string why;

@@ -69,11 +69,9 @@ void ShopPackRoll::GetPackContent(bool clearList, bool isPremiumPack, int foilCh
   const float traderFoilChance = row.foilChance;
 
   // Rarity values of the guaranteed cards, legendaries first; picked at random, so their order is too.
-  std::array<ERarity, ShopPackTable::kCardsPerPack * 4> guarantees{};
-  int guaranteeCount = 0;
+  m_GuaranteeList.clear();
   for (int r = 3; r >= 0; --r)
-    for (int n = 0; n < row.guaranteed[static_cast<size_t>(r)] && guaranteeCount < static_cast<int>(guarantees.size()); ++n)
-      guarantees[static_cast<size_t>(guaranteeCount++)] = static_cast<ERarity>(r);
+    m_GuaranteeList.insert(m_GuaranteeList.end(), row.guaranteed[static_cast<size_t>(r)], static_cast<ERarity>(r));
   std::array<int, 4> produced{};
 
   for (int card = 0; card < ShopPackTable::kCardsPerPack; ++card) {
@@ -81,11 +79,10 @@ void ShopPackRoll::GetPackContent(bool clearList, bool isPremiumPack, int foilCh
 
     bool decided = false;
     ERarity rarity = ERarity::Common;
-    if (guaranteeCount > 0) {
-      const int pick = rng.Range(0, guaranteeCount);
-      const ERarity wanted = guarantees[static_cast<size_t>(pick)];
-      for (int i = pick; i + 1 < guaranteeCount; ++i) guarantees[static_cast<size_t>(i)] = guarantees[static_cast<size_t>(i + 1)];
-      --guaranteeCount;
+    if (!m_GuaranteeList.empty()) {
+      const int pick = rng.Range(0, static_cast<int>(m_GuaranteeList.size()));
+      const ERarity wanted = m_GuaranteeList[static_cast<size_t>(pick)];
+      m_GuaranteeList.erase(m_GuaranteeList.begin() + pick);
       const auto w = static_cast<size_t>(wanted);
       if (produced[w] < row.guaranteed[w] && !m_Pools.Of(wanted).empty()) {
         rarity = wanted;

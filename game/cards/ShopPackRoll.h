@@ -4,6 +4,7 @@
 
 #include "game/cards/ECardBorderType.h"
 #include "game/cards/EMonsterType.h"
+#include "game/cards/ERarity.h"
 #include "game/cards/RarityPools.h"
 
 // What a bought pack holds, rolled and credited without any scene: the opening sequence owns one and calls
@@ -37,4 +38,5 @@ class ShopPackRoll {
 
  private:
   RarityPools m_Pools;
+  std::vector<ERarity> m_GuaranteeList;
 };

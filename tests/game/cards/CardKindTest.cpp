@@ -72,7 +72,8 @@ TEST(CardKind, EnglishLabels) {
   EXPECT_EQ(CardKind::GetRarityName(ERarity::SuperLegend), "EX Ultra Rare");
   EXPECT_EQ(CardKind::GetFullCardTypeName(EMonsterType::x0D, ECardBorderType::FirstEdition, true),
             "First Edition Ultra Rare Foil");
-  EXPECT_EQ(CardKind::GetFullCardTypeName(EMonsterType::x0C, ECardBorderType::Gold, true), "Silver Edition Super Rare Foil");
+  EXPECT_EQ(CardKind::GetFullCardTypeName(EMonsterType::x0C, ECardBorderType::Gold, true),
+            "Silver Edition Super Rare Foil");
   EXPECT_EQ(CardKind::GetFullCardTypeName(EMonsterType::x0A, ECardBorderType::FullArt, false), "GX Common");
 }
 

@@ -54,7 +54,8 @@ TEST(GrantPackRoll, PackTypeFiveIsFourFoilRaresOfAtLeastFirstEditionWithoutRepea
       EXPECT_TRUE(roll.m_RolledIsFoilList[c]);
       EXPECT_NE(roll.m_RolledBorderTypeList[c], ECardBorderType::Base);
     }
-    EXPECT_EQ(std::set<EMonsterType>(roll.m_RolledMonsterTypeList.begin(), roll.m_RolledMonsterTypeList.end()).size(), 4u);
+    EXPECT_EQ(std::set<EMonsterType>(roll.m_RolledMonsterTypeList.begin(), roll.m_RolledMonsterTypeList.end()).size(),
+              4u);
   }
 }
 
@@ -157,7 +158,8 @@ TEST(GrantPackRoll, ObservedRatesMatchTheTable) {
       const double se = std::sqrt(chanceCards * odds[r] * (1 - odds[r]) / kPacks);
       EXPECT_NEAR(rarity[r] / kPacks, row.guaranteed[r] + chanceCards * odds[r], 4.5 * se + 1e-9) << "rarity " << r;
     }
-    for (size_t b = 0; b < 6; ++b) EXPECT_TRUE(WithinErrors(borders[b] / cards, borderOdds[b], cards)) << "border " << b;
+    for (size_t b = 0; b < 6; ++b)
+      EXPECT_TRUE(WithinErrors(borders[b] / cards, borderOdds[b], cards)) << "border " << b;
     EXPECT_TRUE(WithinErrors(foils / cards, std::min(1.0, row.foil / 10000.0), cards));
   }
 }

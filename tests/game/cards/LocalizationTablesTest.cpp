@@ -31,7 +31,8 @@ TEST(LocalizationTables, EveryLanguageTranslatesEveryTranslatedTerm) {
   for (const char* code : kLanguages) {
     const nlohmann::json table = ReadTable(code);
     ASSERT_TRUE(table.is_object()) << code << ".json is not a JSON object";
-    for (const auto& [term, text] : table.items()) EXPECT_TRUE(text.is_string() && !text.get<std::string>().empty()) << code << ": " << term;
+    for (const auto& [term, text] : table.items())
+      EXPECT_TRUE(text.is_string() && !text.get<std::string>().empty()) << code << ": " << term;
     for (const char* term : kTranslatedTerms) EXPECT_TRUE(table.contains(term)) << code << " lacks \"" << term << "\"";
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kFolder), std::filesystem::directory_iterator()),

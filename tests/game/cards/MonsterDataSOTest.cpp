@@ -42,7 +42,8 @@ TEST(MonsterData_SO, EveryPackLimitHoldsACommon) {
   CardsWorld g;
   for (const int limit : {20, 40, 60, kMonsterTypeCount}) {
     bool found = false;
-    for (int i = 1; i <= limit; ++i) found = found || CardsWorld::RarityOf(static_cast<EMonsterType>(i)) == ERarity::Common;
+    for (int i = 1; i <= limit; ++i)
+      found = found || CardsWorld::RarityOf(static_cast<EMonsterType>(i)) == ERarity::Common;
     EXPECT_TRUE(found) << "limit " << limit;
   }
 }
@@ -55,15 +56,19 @@ struct Breakage {
 };
 
 const Breakage kBreakages[] = {
-    {"a rarity that does not exist", [](nlohmann::json& d) { d["monsters"][4]["Rarity"] = "Mythic"; }, "monster entry 5: Rarity"},
-    {"an entry out of enum order", [](nlohmann::json& d) { d["monsters"][7]["MonsterType"] = 9; }, "monster entry 8: MonsterType"},
+    {"a rarity that does not exist", [](nlohmann::json& d) { d["monsters"][4]["Rarity"] = "Mythic"; },
+     "monster entry 5: Rarity"},
+    {"an entry out of enum order", [](nlohmann::json& d) { d["monsters"][7]["MonsterType"] = 9; },
+     "monster entry 8: MonsterType"},
     {"a name of another type", [](nlohmann::json& d) { d["monsters"][0]["Name"] = "x0B"; }, "monster entry 1: Name"},
     {"no element", [](nlohmann::json& d) { d["monsters"][2]["ElementIndex"] = "None"; }, "ElementIndex"},
     {"a negative printed number", [](nlohmann::json& d) { d["monsters"][3]["HP"] = -5; }, "HP"},
     {"a printed number that is text", [](nlohmann::json& d) { d["monsters"][3]["ATK"] = "12"; }, "ATK"},
     {"an unknown evolution", [](nlohmann::json& d) { d["monsters"][0]["NextEvolution"] = "x99Z"; }, "NextEvolution"},
     {"a missing display name", [](nlohmann::json& d) { d["monsters"][0].erase("DisplayName"); }, "DisplayName"},
-    {"a shown list out of order", [](nlohmann::json& d) { std::swap(d["shownMonsterList"][0], d["shownMonsterList"][1]); }, "shownMonsterList entry 1"},
+    {"a shown list out of order",
+     [](nlohmann::json& d) { std::swap(d["shownMonsterList"][0], d["shownMonsterList"][1]); },
+     "shownMonsterList entry 1"},
     {"a shown list longer than the catalogue", [](nlohmann::json& d) { d["monsters"].erase(188); }, "shownMonsterList"},
     {"a wrong MAX", [](nlohmann::json& d) { d["MAX"] = 191; }, "MAX"},
     {"an unknown format", [](nlohmann::json& d) { d["format"] = 2; }, "format"},

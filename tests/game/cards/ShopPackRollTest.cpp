@@ -128,7 +128,8 @@ TEST(ShopPackRoll, TraderCardsShareTheRarityOfThePlayersCard) {
       ASSERT_EQ(roll.m_TraderBorderTypeList.size(), roll.m_RolledMonsterTypeList.size());
       ASSERT_EQ(roll.m_TraderIsFoilList.size(), roll.m_RolledMonsterTypeList.size());
       for (size_t c = 0; c < roll.m_RolledMonsterTypeList.size(); ++c)
-        EXPECT_EQ(CardsWorld::RarityOf(roll.m_TraderMonsterTypeList[c]), CardsWorld::RarityOf(roll.m_RolledMonsterTypeList[c]));
+        EXPECT_EQ(CardsWorld::RarityOf(roll.m_TraderMonsterTypeList[c]),
+                  CardsWorld::RarityOf(roll.m_RolledMonsterTypeList[c]));
     }
   }
 }
@@ -272,7 +273,8 @@ Observed Roll(int packType, bool premium, int boost, int packs) {
 }
 
 void ExpectRates(int packType, const Row& row, bool premium, int boost, const Observed& o) {
-  SCOPED_TRACE("pack type " + std::to_string(packType) + (premium ? " premium" : "") + " boost " + std::to_string(boost));
+  SCOPED_TRACE("pack type " + std::to_string(packType) + (premium ? " premium" : "") + " boost " +
+               std::to_string(boost));
   const int guaranteedCards = row.guaranteed[0] + row.guaranteed[1] + row.guaranteed[2] + row.guaranteed[3];
   const int chanceCards = 7 - guaranteedCards;
   const auto odds = ChanceRarityOdds(row);
