@@ -1,6 +1,7 @@
 #include "engine/platform/WebRequest.h"
 
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -8,20 +9,43 @@
 
 namespace engine {
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
 // Shared with the download thread, which may outlive the request object (it then stops at its next chance).
+// The first to finish wins: the thread with its answer, or a reader that finds the deadline passed (a peer
+// that trickles headers can hold the thread in the library's reads, but never the game).
 struct WebRequest::State {
   mutable std::mutex mutex;
   mutable std::condition_variable finished;
   std::atomic<bool> done{false};
   std::atomic<bool> abandoned{false};
+  Clock::time_point deadline;
   std::vector<uint8_t> bytes;
   std::string error;
   int status = 0;
+
+  void Finish(std::vector<uint8_t> body, std::string why, int code) {
+    {
+      const std::lock_guard lock(mutex);
+      if (done) return;
+      bytes = std::move(body);
+      error = std::move(why);
+      status = code;
+      done = true;
+    }
+    finished.notify_all();
+  }
+  bool Check() {
+    if (!done && Clock::now() > deadline) Finish({}, "timed out", 0);
+    return done;
+  }
 };
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Address {
   std::string origin;  // scheme://host[:port]
@@ -115,15 +139,7 @@ void Download(const std::shared_ptr<WebRequest::State>& state, const std::string
     }
   }
   if (!error.empty()) body.clear();
-
-  {
-    const std::lock_guard lock(state->mutex);
-    state->bytes = std::move(body);
-    state->error = std::move(error);
-    state->status = status;
-    state->done = true;
-  }
-  state->finished.notify_all();
+  state->Finish(std::move(body), std::move(error), status);
 }
 
 }  // namespace
@@ -134,11 +150,17 @@ WebRequest::~WebRequest() { state_->abandoned = true; }
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, WebRequestOptions options) {
   std::shared_ptr<WebRequest> request(new WebRequest(std::move(url)));
-  std::thread(Download, request->state_, request->url_, options).detach();
+  // A little grace past the library's own time-outs, so that its answer wins when it has one.
+  request->state_->deadline = Clock::now() + Micros(options.timeoutSeconds + 1.0);
+  try {
+    std::thread(Download, request->state_, request->url_, options).detach();
+  } catch (const std::system_error& e) {
+    request->state_->Finish({}, std::string("cannot start the download: ") + e.what(), 0);
+  }
   return request;
 }
 
-bool WebRequest::isDone() const { return state_->done; }
+bool WebRequest::isDone() const { return state_->Check(); }
 
 // The fields below are written once, before `done` is set, and never again: reading them after seeing
 // `done` needs no lock.
@@ -160,12 +182,16 @@ const std::string& WebRequest::error() const {
 int WebRequest::statusCode() const { return state_->done ? state_->status : 0; }
 
 WaitUntil WebRequest::Wait() const {
-  return WaitUntil{[state = state_] { return state->done.load(); }};
+  return WaitUntil{[state = state_] { return state->Check(); }};
 }
 
 bool WebRequest::WaitFor(std::chrono::milliseconds limit) const {
-  std::unique_lock lock(state_->mutex);
-  return state_->finished.wait_for(lock, limit, [&] { return state_->done.load(); });
+  const auto until = std::min(Clock::now() + limit, state_->deadline);
+  {
+    std::unique_lock lock(state_->mutex);
+    state_->finished.wait_until(lock, until, [&] { return state_->done.load(); });
+  }
+  return state_->Check();
 }
 
 }  // namespace engine

@@ -6,6 +6,13 @@
 #include <string>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+
 #include <httplib.h>
 
 #include "engine/core/Component.h"
@@ -95,6 +102,46 @@ TEST(WebRequest, EveryFailureEndsWithNoBytes) {
     EXPECT_FALSE(request->error().empty()) << c.url;
     EXPECT_NE(request->error().find(c.error), std::string::npos) << c.url << ": " << request->error();
   }
+}
+
+// A peer that sends a header line every 100 ms and never ends them: each read succeeds, so only the request's
+// own deadline can end it.
+TEST(WebRequest, APeerThatNeverFinishesIsCutAtTheDeadline) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  std::atomic<bool> stop{false};
+  std::thread peer([&] {
+    const int client = ::accept(listener, nullptr, nullptr);
+    const std::string status = "HTTP/1.1 200 OK\r\n";
+    ::send(client, status.data(), status.size(), MSG_NOSIGNAL);
+    while (!stop) {
+      std::this_thread::sleep_for(100ms);
+      const std::string line = "X-Wait: more\r\n";
+      if (::send(client, line.data(), line.size(), MSG_NOSIGNAL) < 0) break;
+    }
+    ::close(client);
+  });
+  engine::WebRequestOptions options;
+  options.timeoutSeconds = 0.5;
+  const auto started = std::chrono::steady_clock::now();
+  const auto request =
+      engine::WebRequest::Get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/", options);
+  const bool done = request->WaitFor(10s);
+  const auto waited = std::chrono::steady_clock::now() - started;
+  stop = true;
+  peer.join();
+  ::close(listener);
+  ASSERT_TRUE(done);
+  EXPECT_LT(waited, 5s);
+  EXPECT_TRUE(request->bytes().empty());
+  EXPECT_EQ(request->error(), "timed out");
 }
 
 // A TLS server whose certificate nobody vouches for: the download must refuse it rather than read from it.
