@@ -1,6 +1,9 @@
 #include "engine/platform/WebRequest.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
