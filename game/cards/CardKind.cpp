@@ -36,7 +36,7 @@ int ComputeFame(const RarityFame& row, int border, bool isFoil) {
   int fame = static_cast<int>(row.base);
   if (border >= 1 && border < kBorderCount) {
     const BorderStep& step = kBorderStep[static_cast<size_t>(border)];
-    // One rounding to float per operation, in this order: the table depends on it (Rare Gold is 30, not 31).
+    // Single precision, one rounding per operation in this order, then half to even (Rare Gold lands on 30.5: 30).
     float t = row.weight * step.k;
     t = t + 1.0f;
     t = t * row.base;

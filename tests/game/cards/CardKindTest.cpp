@@ -17,7 +17,7 @@ struct FameRow {
   std::array<int, 6> fame;  // Base .. FullArt
 };
 
-// The published fame table; Rare Gold (30) and Rare EX (52) only come out right in single precision.
+// The reference fame table; Rare Gold (30) and Rare EX (52) only come out right in single precision.
 constexpr std::array<FameRow, 10> kFameTable{{
     {ERarity::Common, false, {1, 3, 6, 12, 26, 51}},
     {ERarity::Common, true, {10, 30, 60, 120, 260, 510}},

@@ -112,7 +112,7 @@ TEST(GrantPackRoll, EveryPackAddsItsSeasonPoints) {
   }
 }
 
-// ---- rates from the published table (thresholds out of 10000)
+// ---- rates from the grant pack table (thresholds out of 10000)
 
 struct Row {
   std::array<int, 4> guaranteed;  // Common, Rare, Epic, Legendary

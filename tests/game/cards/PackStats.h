@@ -5,7 +5,7 @@
 
 #include "game/cards/ECardBorderType.h"
 
-// Expected rates of the pack rolls, worked out from the published tables (not from the code under test).
+// Expected rates of the pack rolls, worked out from the pack tables by hand (not from the code under test).
 namespace pack_stats {
 
 // A chance in percent as the rolls use it: a threshold out of 10000, × 100 in single precision, half to even.

@@ -170,7 +170,7 @@ TEST(ShopPackRoll, AFoilHalvesTheFoilChanceOfTheRestOfThePackButNotTheBoost) {
   }
 }
 
-// ---- rates per pack type, from the published table
+// ---- rates per pack type, from the pack table
 
 struct Row {
   std::array<int, 4> guaranteed;  // Common, Rare, Epic, Legendary
