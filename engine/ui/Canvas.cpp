@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -16,7 +18,38 @@ Canvas& Canvas::Create(World& world, std::string name, Vector2 referenceSize) {
   return canvas;
 }
 
-void Canvas::Awake() { FitRootRect(); }
+namespace {
+
+// The canvases that are on, kept by the canvases themselves so a frame need not search the whole world.
+struct CanvasRegistry {
+  std::vector<Canvas*> enabled;
+  unsigned nextSerial = 1;
+};
+
+}  // namespace
+
+void Canvas::Awake() {
+  serial_ = world().Static<CanvasRegistry>().nextSerial++;
+  FitRootRect();
+}
+
+void Canvas::OnEnable() { world().Static<CanvasRegistry>().enabled.push_back(this); }
+
+void Canvas::OnDisable() { std::erase(world().Static<CanvasRegistry>().enabled, this); }
+
+std::vector<Canvas*> Canvas::DrawOrder(World& world) {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : world.Static<CanvasRegistry>().enabled)
+    if (c->isRootCanvas()) roots.push_back(c);
+  std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    const bool aWorld = a->renderMode_ == CanvasRenderMode::WorldSpace;
+    const bool bWorld = b->renderMode_ == CanvasRenderMode::WorldSpace;
+    if (aWorld != bWorld) return aWorld;
+    if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
+    return a->serial_ < b->serial_;
+  });
+  return roots;
+}
 
 void Canvas::SetReferenceSize(Vector2 size) {
   referenceSize_ = size;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
@@ -31,15 +32,21 @@ class Canvas : public Component {
 
   // Whether no canvas sits above this one.
   [[nodiscard]] bool isRootCanvas() const;
+  // The enabled root canvases on active objects, bottom-most first: world-space ones before screen-space
+  // ones, then by sorting order, then in the order they first became active.
+  [[nodiscard]] static std::vector<Canvas*> DrawOrder(World& world);
   // The outermost canvas at or above an object.
   [[nodiscard]] static Canvas* RootOf(const GameObject& object);
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void FitRootRect();
 
+  unsigned serial_ = 0;  // when it first became active, among the canvases of its world
   Vector2 referenceSize_ = kDefaultReferenceSize;
   int sortingOrder_ = 0;
   CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpace;

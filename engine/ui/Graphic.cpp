@@ -14,7 +14,9 @@ Color Graphic::EffectiveColor() const {
 
 bool Graphic::HitsCanvasPoint(Vector2 canvasPoint) const {
   const RectTransform* rt = rectTransform();
-  return rt != nullptr && rt->ContainsCanvasPoint(canvasPoint);
+  if (rt == nullptr) return false;
+  const auto local = rt->CanvasToLocal(canvasPoint);
+  return local && HitsLocalPoint(*local, rt->rect());
 }
 
 }  // namespace engine

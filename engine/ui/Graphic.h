@@ -4,6 +4,7 @@
 #include "engine/ui/Lifetime.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -22,7 +23,9 @@ class Graphic : public Component {
   // The colour as drawn: alpha multiplied by every canvas group above.
   [[nodiscard]] Color EffectiveColor() const;
   // Whether a canvas point lands on this graphic (its rectangle as drawn).
-  [[nodiscard]] virtual bool HitsCanvasPoint(Vector2 canvasPoint) const;
+  [[nodiscard]] bool HitsCanvasPoint(Vector2 canvasPoint) const;
+  // The same for a point already in the graphic's own space, `rect` being its rectangle there.
+  [[nodiscard]] virtual bool HitsLocalPoint(Vector2 local, const Rect& rect) const { return rect.Contains(local); }
 
   // Expires when this component is destroyed.
   [[nodiscard]] const Lifetime& lifetime() const { return lifetime_; }

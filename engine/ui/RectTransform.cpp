@@ -27,8 +27,14 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
   return {lo.x + (hi.x - lo.x) * pivot_.x, lo.y + (hi.y - lo.y) * pivot_.y};
 }
 
-Rect RectTransform::rect() const {
-  const Rect parent = parentRect();
+Rect RectTransform::rect() const { return RectIn(parentRect()); }
+
+Affine2 RectTransform::LocalToParentIn(const Rect& parent) const {
+  const Vector2 ref = AnchorReference(parent);
+  return LocalToParent2DAt({ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, z_});
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
   const float w = parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
   const float h = parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
   return {-pivot_.x * w, -pivot_.y * h, w, h};

@@ -39,6 +39,10 @@ class RectTransform : public Transform {
   [[nodiscard]] Rect rect() const;
   // The parent's rectangle in the parent's space (empty without a parent RectTransform).
   [[nodiscard]] Rect parentRect() const;
+  // rect() and the map to the parent's space for a known parent rectangle: a walk down the tree carries it
+  // instead of climbing back to the root at every node.
+  [[nodiscard]] Rect RectIn(const Rect& parent) const;
+  [[nodiscard]] Affine2 LocalToParentIn(const Rect& parent) const;
   // Bounding box of the rectangle in the parent's space, and in canvas space (after rotation and scale).
   [[nodiscard]] Rect RectInParent() const;
   [[nodiscard]] Rect CanvasRect() const;

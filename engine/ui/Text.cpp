@@ -1,9 +1,11 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextMeasurer.h"
@@ -57,7 +59,19 @@ std::string Text::PlainText() const {
   return out;
 }
 
-std::vector<TextLine> Text::Layout(float maxWidth) const {
+const std::vector<TextLine>& Text::Layout(float maxWidth) const {
+  World& world = gameObject().world();
+  LayoutKey key{text_, fontSize_, color(), richText_, lineSpacing_, maxWidth, TextMeasurer::Generation(world)};
+  CachedLayout& cache = std::isinf(maxWidth) ? unwrapped_ : wrapped_;
+  if (!cache.valid || !(cache.key == key)) {
+    cache.lines = LayoutNow(maxWidth);
+    cache.key = std::move(key);
+    cache.valid = true;
+  }
+  return cache.lines;
+}
+
+std::vector<TextLine> Text::LayoutNow(float maxWidth) const {
   const TextMeasurer& measure = TextMeasurer::For(gameObject().world());
   std::vector<TextLine> lines(1);
   const auto pieces = Split(Runs());
@@ -108,13 +122,17 @@ std::vector<TextLine> Text::Layout(float maxWidth) const {
 
 std::vector<TextLine> Text::Lines() const {
   const auto* rt = gameObject().GetComponent<RectTransform>();
-  const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap && rt != nullptr;
-  auto lines = Layout(wrap ? rt->rect().width : std::numeric_limits<float>::infinity());
-  if (verticalOverflow_ == VerticalWrapMode::Truncate && rt != nullptr) {
-    const float limit = rt->rect().height;
+  if (rt == nullptr) return Layout(std::numeric_limits<float>::infinity());
+  return LinesIn(rt->rect());
+}
+
+std::vector<TextLine> Text::LinesIn(const Rect& rect) const {
+  const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+  std::vector<TextLine> lines = Layout(wrap ? rect.width : std::numeric_limits<float>::infinity());
+  if (verticalOverflow_ == VerticalWrapMode::Truncate) {
     float used = 0.0f;
     size_t keep = 0;
-    while (keep < lines.size() && (keep == 0 || used + lines[keep].height <= limit)) used += lines[keep++].height;
+    while (keep < lines.size() && (keep == 0 || used + lines[keep].height <= rect.height)) used += lines[keep++].height;
     lines.resize(keep);
   }
   return lines;

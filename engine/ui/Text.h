@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextRun.h"
 
@@ -48,13 +49,35 @@ class Text : public Graphic {
   // when wrapping (a word wider than the rectangle gets a line of its own). Under vertical truncation, only the
   // lines that fit the rectangle's height (at least the first).
   [[nodiscard]] std::vector<TextLine> Lines() const;
+  // The same for a known rectangle (the draw list has it at hand).
+  [[nodiscard]] std::vector<TextLine> LinesIn(const Rect& rect) const;
   // Width of the widest line without wrapping: how wide the text renders.
   [[nodiscard]] float PreferredWidth() const;
   // Height of the lines as wrapped in the current rectangle.
   [[nodiscard]] float PreferredHeight() const;
 
  private:
-  [[nodiscard]] std::vector<TextLine> Layout(float maxWidth) const;
+  [[nodiscard]] const std::vector<TextLine>& Layout(float maxWidth) const;
+  [[nodiscard]] std::vector<TextLine> LayoutNow(float maxWidth) const;
+
+  // What was laid out last, for the same inputs: texts are drawn every frame and change rarely.
+  struct LayoutKey {
+    std::string text;
+    float fontSize = 0.0f;
+    Color color{};
+    bool richText = true;
+    float lineSpacing = 0.0f;
+    float maxWidth = 0.0f;
+    unsigned measurer = 0;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  struct CachedLayout {
+    bool valid = false;
+    LayoutKey key;
+    std::vector<TextLine> lines;
+  };
+  mutable CachedLayout wrapped_;    // at the rectangle's width
+  mutable CachedLayout unwrapped_;  // on one line per line feed, for the rendered width
 
   std::string text_;
   std::string font_;

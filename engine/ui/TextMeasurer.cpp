@@ -9,13 +9,18 @@ namespace {
 
 struct InstalledMeasurer {
   std::shared_ptr<const TextMeasurer> measurer;
+  unsigned generation = 0;
 };
 
 }  // namespace
 
 void TextMeasurer::Install(World& world, std::shared_ptr<const TextMeasurer> measurer) {
-  world.Static<InstalledMeasurer>().measurer = std::move(measurer);
+  auto& installed = world.Static<InstalledMeasurer>();
+  installed.measurer = std::move(measurer);
+  ++installed.generation;
 }
+
+unsigned TextMeasurer::Generation(World& world) { return world.Static<InstalledMeasurer>().generation; }
 
 const TextMeasurer& TextMeasurer::For(World& world) {
   static const MetricTextMeasurer metric;

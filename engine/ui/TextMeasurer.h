@@ -20,6 +20,8 @@ class TextMeasurer {
   // The measurer of a world: the installed one, else the headless metric.
   static void Install(World& world, std::shared_ptr<const TextMeasurer> measurer);
   [[nodiscard]] static const TextMeasurer& For(World& world);
+  // Changes whenever a measurer is installed, so what was measured before can be measured again.
+  [[nodiscard]] static unsigned Generation(World& world);
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ Transform* Transform::parentTransform() const {
 }
 
 Transform::Matrix3 Transform::RotationMatrix(Vector3 e) {
+  if (e.x == 0.0f && e.y == 0.0f && e.z == 0.0f) return {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};  // most UI is unturned
   constexpr float kRad = std::numbers::pi_v<float> / 180.0f;
   const float cx = std::cos(e.x * kRad), sx = std::sin(e.x * kRad);
   const float cy = std::cos(e.y * kRad), sy = std::sin(e.y * kRad);
@@ -66,10 +67,11 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
-Affine2 Transform::LocalToParent2D() const {
+Affine2 Transform::LocalToParent2D() const { return LocalToParent2DAt(localPosition()); }
+
+Affine2 Transform::LocalToParent2DAt(Vector3 p) const {
   const Matrix3 r = RotationMatrix(localEuler_);
   const Vector3 s = localScale();
-  const Vector3 p = localPosition();
   return {r[0][0] * s.x, r[1][0] * s.x, r[0][1] * s.y, r[1][1] * s.y, p.x, p.y};
 }
 

@@ -33,6 +33,8 @@ class Transform : public Component {
   // This object's own map from its space to its parent's, seen face-on (the x/y plane; a turn about x or y
   // foreshortens, which is how a flipping card looks).
   [[nodiscard]] Affine2 LocalToParent2D() const;
+  // The same with the origin put at `position` in the parent's space.
+  [[nodiscard]] Affine2 LocalToParent2DAt(Vector3 position) const;
 
   using Matrix3 = std::array<std::array<float, 3>, 3>;
   [[nodiscard]] static Matrix3 RotationMatrix(Vector3 eulerDegrees);

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFrame.h"
 
 namespace engine {
 
@@ -17,31 +18,32 @@ struct Walk {
   std::vector<UiDrawItem>& out;
   const Canvas* canvas;
 
-  void Visit(const GameObject& obj, float alpha, std::optional<Rect> clip) {
+  void Visit(const GameObject& obj, const UiFrame& frame, float alpha, std::optional<Rect> clip) {
     if (!obj.activeSelf() || obj.destroyed()) return;
     if (const auto* g = obj.GetComponent<CanvasGroup>(); g && g->enabled())
       alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
-    const auto* rt = obj.GetComponent<RectTransform>();
-    if (rt != nullptr && alpha > 0.0f)
+    if (frame.hasRect && alpha > 0.0f)
       for (const auto& c : obj.components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(c.get());
         if (graphic == nullptr || !graphic->enabled()) continue;
-        Add(*graphic, *rt, alpha, clip);
+        Add(*graphic, frame, alpha, clip);
       }
     // A mask clips what lies below it, not its own picture.
-    if (const auto* mask = obj.GetComponent<RectMask>(); mask && mask->enabled() && rt != nullptr)
-      clip = clip ? Rect::Intersect(*clip, mask->CanvasClipRect()) : mask->CanvasClipRect();
-    for (const GameObject* child : obj.children()) Visit(*child, alpha, clip);
+    if (const auto* mask = obj.GetComponent<RectMask>(); mask && mask->enabled() && frame.hasRect)
+      clip = clip ? Rect::Intersect(*clip, frame.CanvasBounds()) : frame.CanvasBounds();
+    for (const GameObject* child : obj.children()) Visit(*child, UiFrame::Child(*child, frame), alpha, clip);
   }
 
-  void Add(const Graphic& graphic, const RectTransform& rt, float alpha, const std::optional<Rect>& clip) {
+  void Add(const Graphic& graphic, const UiFrame& frame, float alpha, const std::optional<Rect>& clip) {
     const Color colour = graphic.color().WithAlpha(graphic.color().a * alpha);
     if (colour.a <= 0.0f) return;
     UiDrawItem item;
     item.object = &graphic.gameObject();
-    item.localRect = rt.rect();
-    item.toCanvas = rt.LocalToCanvas();
-    item.corners = rt.CanvasCorners();
+    item.localRect = frame.rect;
+    item.toCanvas = frame.toCanvas;
+    const Rect& r = frame.rect;
+    item.corners = {frame.toCanvas.Apply({r.xMin(), r.yMin()}), frame.toCanvas.Apply({r.xMin(), r.yMax()}),
+                    frame.toCanvas.Apply({r.xMax(), r.yMax()}), frame.toCanvas.Apply({r.xMax(), r.yMin()})};
     item.color = colour;
     item.clip = clip;
     item.canvas = canvas;
@@ -72,7 +74,7 @@ struct Walk {
 
 std::vector<PlacedTextLine> UiDrawList::PlaceLines(const Text& text, const Rect& localRect) {
   std::vector<PlacedTextLine> placed;
-  const auto lines = text.Lines();
+  const auto lines = text.LinesIn(localRect);
   float total = 0.0f;
   for (const TextLine& l : lines) total += l.height;
   float y = localRect.yMax() - (localRect.height - total) * VerticalFraction(text.alignment());
@@ -85,22 +87,19 @@ std::vector<PlacedTextLine> UiDrawList::PlaceLines(const Text& text, const Rect&
 }
 
 std::vector<UiDrawItem> UiDrawList::Build(World& world) {
-  std::vector<const Canvas*> canvases;
-  for (const Canvas* c : world.FindComponents<Canvas>())
-    if (c->enabled() && c->isRootCanvas()) canvases.push_back(c);
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    const bool aWorld = a->renderMode() == CanvasRenderMode::WorldSpace;
-    const bool bWorld = b->renderMode() == CanvasRenderMode::WorldSpace;
-    if (aWorld != bWorld) return aWorld;
-    return a->sortingOrder() < b->sortingOrder();
-  });
   std::vector<UiDrawItem> items;
-  for (const Canvas* c : canvases) {
-    const GameObject* parent = c->gameObject().parent();
-    Walk walk{items, c};
-    walk.Visit(c->gameObject(), parent ? CanvasGroup::EffectiveAlpha(*parent) : 1.0f, std::nullopt);
-  }
+  Build(world, items);
   return items;
+}
+
+void UiDrawList::Build(World& world, std::vector<UiDrawItem>& out) {
+  out.clear();
+  for (const Canvas* c : Canvas::DrawOrder(world)) {
+    const GameObject* parent = c->gameObject().parent();
+    Walk walk{out, c};
+    walk.Visit(c->gameObject(), UiFrame::Root(c->gameObject()), parent ? CanvasGroup::EffectiveAlpha(*parent) : 1.0f,
+               std::nullopt);
+  }
 }
 
 }  // namespace engine

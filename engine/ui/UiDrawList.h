@@ -58,6 +58,8 @@ struct UiDrawItem {
 class UiDrawList {
  public:
   [[nodiscard]] static std::vector<UiDrawItem> Build(World& world);
+  // The same into a list kept from the last frame, so its room is reused.
+  static void Build(World& world, std::vector<UiDrawItem>& out);
   // Text lines placed by the text's alignment in its rectangle.
   [[nodiscard]] static std::vector<PlacedTextLine> PlaceLines(const Text& text, const Rect& localRect);
 };

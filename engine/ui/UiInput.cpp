@@ -22,18 +22,16 @@ struct PointerState {
 }  // namespace
 
 std::vector<Graphic*> UiInput::RaycastAll(World& world, Vector2 canvasPoint) {
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : world.FindComponents<Canvas>())
-    if (c->enabled() && c->isRootCanvas() && c->renderMode() == CanvasRenderMode::ScreenSpace) canvases.push_back(c);
-  std::reverse(canvases.begin(), canvases.end());  // later made first at equal order
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder() > b->sortingOrder(); });
+  std::vector<Canvas*> canvases = Canvas::DrawOrder(world);
+  std::reverse(canvases.begin(), canvases.end());  // top-most first
   std::vector<Graphic*> hits;
-  for (const Canvas* c : canvases)
+  for (const Canvas* c : canvases) {
+    if (c->renderMode() != CanvasRenderMode::ScreenSpace) continue;  // the world layer takes no taps
     if (const auto* raycaster = c->gameObject().GetComponent<GraphicRaycaster>()) {
       const auto found = raycaster->Raycast(canvasPoint);
       hits.insert(hits.end(), found.begin(), found.end());
     }
+  }
   return hits;
 }
 

@@ -88,6 +88,7 @@ TEST(Text, AnInstalledMeasurerDecidesTheWidth) {
   TextScene s;
   s.text.SetFontSize(10);
   s.text.SetText("abc");
+  EXPECT_FLOAT_EQ(s.text.PreferredWidth(), 15);  // measured (and kept) with the headless metric first
   engine::TextMeasurer::Install(s.world, std::make_shared<Wide>());
   EXPECT_FLOAT_EQ(s.text.PreferredWidth(), 30);
   EXPECT_FLOAT_EQ(s.text.PreferredHeight(), 15);
