@@ -14,14 +14,14 @@ engine::WorldOptions At(const std::filesystem::path& folder) {
   return options;
 }
 
-std::filesystem::path FreshFolder(const char* name) {
-  const auto folder = std::filesystem::temp_directory_path() / (std::string("lumen-deviceid-") + name);
-  std::filesystem::remove_all(folder);
-  return folder;
-}
+// A folder of its own that outlives the worlds of one test (a world removes only its own temporary folder).
+class DeviceIdTest : public ::testing::Test {
+ protected:
+  engine::World holder;
+  std::filesystem::path folder = holder.DataFolder() / "device";
+};
 
-TEST(DeviceId, MadeOnceAndKeptAcrossRuns) {
-  const auto folder = FreshFolder("kept");
+TEST_F(DeviceIdTest, MadeOnceAndKeptAcrossRuns) {
   std::string first;
   {
     engine::World world(At(folder));
@@ -33,17 +33,15 @@ TEST(DeviceId, MadeOnceAndKeptAcrossRuns) {
     engine::World world(At(folder));
     EXPECT_EQ(engine::DeviceId::Get(), first);
   }
-  std::filesystem::remove_all(folder);
 }
 
-TEST(DeviceId, TwoDevicesDiffer) {
+TEST_F(DeviceIdTest, TwoDevicesDiffer) {
   engine::World a;
   engine::World b;
   EXPECT_NE(engine::DeviceId::Of(a), engine::DeviceId::Of(b));
 }
 
-TEST(DeviceId, AnUnreadableFileIsReplacedByANewStoredId) {
-  const auto folder = FreshFolder("corrupt");
+TEST_F(DeviceIdTest, AnUnreadableFileIsReplacedByANewStoredId) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "device_id") << "../../etc/passwd";
   std::string made;
@@ -54,7 +52,6 @@ TEST(DeviceId, AnUnreadableFileIsReplacedByANewStoredId) {
   }
   engine::World again(At(folder));
   EXPECT_EQ(engine::DeviceId::Get(), made);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
