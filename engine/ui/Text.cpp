@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -20,24 +21,82 @@ struct Piece {
   enum Kind { Word, Space, Break } kind = Word;
 };
 
+// Scripts written without spaces between words may break between any two characters: Thai, the CJK blocks,
+// kana and full-width forms.
+bool BreaksAnywhere(char32_t cp) {
+  return (cp >= 0x0E00 && cp <= 0x0E7F) || (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
+}
+
+// Marks drawn on the character before them, never to be cut from it.
+bool IsCombining(char32_t cp) {
+  return (cp >= 0x0300 && cp <= 0x036F) || cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E);
+}
+
+// The code point starting at s[i] and its length in bytes; a malformed byte stands for itself.
+std::pair<char32_t, size_t> DecodeAt(const std::string& s, size_t i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  const size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+  if (len == 1 || i + len > s.size()) return {b, 1};
+  char32_t cp = b & (0xFF >> (len + 1));
+  for (size_t k = 1; k < len; ++k) {
+    const auto c = static_cast<unsigned char>(s[i + k]);
+    if ((c & 0xC0) != 0x80) return {b, 1};
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  return {cp, len};
+}
+
 std::vector<Piece> Split(const std::vector<TextRun>& runs) {
   std::vector<Piece> pieces;
+  auto push = [&](const TextRun& run, size_t from, size_t to, Piece::Kind kind) {
+    pieces.push_back(Piece{TextRun{run.text.substr(from, to - from), run.size, run.color}, kind});
+  };
+  auto breakOpportunity = [&](const TextRun& run) {
+    if (!pieces.empty() && pieces.back().kind == Piece::Word) pieces.push_back(Piece{TextRun{"", run.size, run.color}, Piece::Space});
+  };
   for (const TextRun& run : runs) {
     size_t i = 0;
     while (i < run.text.size()) {
       const char c = run.text[i];
-      Piece::Kind kind = c == '\n' ? Piece::Break : c == ' ' ? Piece::Space : Piece::Word;
-      size_t j = i + 1;
-      if (kind != Piece::Break)
-        while (j < run.text.size() && run.text[j] != '\n' && (run.text[j] == ' ') == (kind == Piece::Space)) ++j;
-      pieces.push_back(Piece{TextRun{run.text.substr(i, j - i), run.size, run.color}, kind});
-      i = j;
+      if (c == '\n') {
+        push(run, i, i + 1, Piece::Break);
+        ++i;
+      } else if (c == ' ') {
+        size_t j = i + 1;
+        while (j < run.text.size() && run.text[j] == ' ') ++j;
+        push(run, i, j, Piece::Space);
+        i = j;
+      } else {
+        size_t j = i;
+        while (j < run.text.size() && run.text[j] != ' ' && run.text[j] != '\n') {
+          const auto [cp, len] = DecodeAt(run.text, j);
+          if (BreaksAnywhere(cp)) break;
+          j += len;
+        }
+        if (j > i) {
+          push(run, i, j, Piece::Word);
+          i = j;
+          continue;
+        }
+        size_t end = i + DecodeAt(run.text, i).second;
+        while (end < run.text.size()) {
+          const auto [next, len] = DecodeAt(run.text, end);
+          if (!IsCombining(next)) break;
+          end += len;
+        }
+        breakOpportunity(run);
+        push(run, i, end, Piece::Word);
+        pieces.push_back(Piece{TextRun{"", run.size, run.color}, Piece::Space});
+        i = end;
+      }
     }
   }
   return pieces;
 }
 
 void AppendRun(TextLine& line, const TextRun& run, float width) {
+  if (run.text.empty()) return;
   if (!line.runs.empty() && line.runs.back().size == run.size && line.runs.back().color == run.color)
     line.runs.back().text += run.text;
   else
