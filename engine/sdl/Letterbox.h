@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+
+namespace engine::sdl {
+
+// Where the portrait canvas sits in the window's pixels: scaled to fit whole, centred, bars on the other axis.
+// Pixels have their origin at the top left, y down; canvas units have it at the bottom left, y up.
+struct Letterbox {
+  float x = 0.0f;  // the canvas' top-left corner in output pixels
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+  float scale = 1.0f;  // output pixels per canvas unit
+
+  [[nodiscard]] static Letterbox Fit(Vector2 canvasSize, int outputWidth, int outputHeight);
+
+  [[nodiscard]] Vector2 CanvasToPixel(Vector2 canvas) const { return {x + canvas.x * scale, y + height - canvas.y * scale}; }
+  [[nodiscard]] Vector2 PixelToCanvas(Vector2 pixel) const {
+    return {(pixel.x - x) / scale, (y + height - pixel.y) / scale};
+  }
+};
+
+}  // namespace engine::sdl

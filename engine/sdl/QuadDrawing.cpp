@@ -1,0 +1,79 @@
+#include "engine/sdl/QuadDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kMaxRepeats = 16;  // per axis; a runaway tiling must not turn into thousands of draw calls
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// A point of the quad at fractions (s across, t down) of its sides.
+Vector2 At(const PixelQuad& q, float s, float t) {
+  const Vector2 top = q[1] + (q[2] - q[1]) * s;
+  const Vector2 bottom = q[0] + (q[3] - q[0]) * s;
+  return top + (bottom - top) * t;
+}
+
+// The pieces [from, to] falls into at whole numbers, each with its own 0..1 texture span.
+struct Piece {
+  float from, to;  // fractions of the quad
+  float uvFrom, uvTo;
+};
+std::vector<Piece> Split(float uvMin, float uvMax) {
+  std::vector<Piece> pieces;
+  const float span = uvMax - uvMin;
+  if (std::fabs(span) < 1e-6f) return {{0.0f, 1.0f, uvMin - std::floor(uvMin), uvMin - std::floor(uvMin)}};
+  const float lo = std::min(uvMin, uvMax), hi = std::max(uvMin, uvMax);
+  float cell = std::floor(lo);
+  for (int n = 0; cell < hi && n < kMaxRepeats; ++n, cell += 1.0f) {
+    const float a = std::max(lo, cell), b = std::min(hi, cell + 1.0f);
+    if (b - a < 1e-6f) continue;
+    const float fa = (a - uvMin) / span, fb = (b - uvMin) / span;
+    pieces.push_back({fa, fb, a - cell, b - cell});
+  }
+  for (Piece& p : pieces)
+    if (p.from > p.to) {
+      std::swap(p.from, p.to);
+      std::swap(p.uvFrom, p.uvTo);
+    }
+  return pieces;
+}
+
+}  // namespace
+
+void DrawTexturedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& quad, Vector2 uvMin, Vector2 uvMax,
+                      const Color& color) {
+  const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  if (c.a == 0) return;
+  const auto xs = Split(uvMin.x, uvMax.x);
+  const auto ys = Split(uvMin.y, uvMax.y);
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(xs.size() * ys.size() * 4);
+  indices.reserve(xs.size() * ys.size() * 6);
+  for (const Piece& px : xs)
+    for (const Piece& py : ys) {
+      const int base = static_cast<int>(vertices.size());
+      const auto add = [&](float s, float t, float u, float v) {
+        const Vector2 p = At(quad, s, t);
+        vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)}});
+      };
+      add(px.from, py.from, px.uvFrom, py.uvFrom);
+      add(px.to, py.from, px.uvTo, py.uvFrom);
+      add(px.to, py.to, px.uvTo, py.uvTo);
+      add(px.from, py.to, px.uvFrom, py.uvTo);
+      for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    }
+  if (vertices.empty()) return;
+  SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+}  // namespace engine::sdl

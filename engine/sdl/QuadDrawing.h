@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Vector.h"
+#include "engine/ui/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+// Corners of a quad in output pixels: bottom-left, top-left, top-right, bottom-right (the UI model's order).
+using PixelQuad = std::array<Vector2, 4>;
+
+// Draws a texture over a quad. `uvMin`/`uvMax` are texture coordinates (0,0 top-left, 1,1 bottom-right) at the
+// quad's top-left and bottom-right corners; beyond 0..1 the texture repeats, drawn as one piece per repeat.
+void DrawTexturedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& quad, Vector2 uvMin, Vector2 uvMax,
+                      const Color& color);
+
+}  // namespace engine::sdl

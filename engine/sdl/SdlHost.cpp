@@ -1,0 +1,199 @@
+#include "engine/sdl/SdlHost.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/RecordingAudioDevice.h"
+#include "engine/platform/Screen.h"
+#include "engine/sdl/EventPump.h"
+#include "engine/sdl/FontSet.h"
+#include "engine/sdl/GameWindow.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/MixerAudioDevice.h"
+#include "engine/sdl/SdlSubsystems.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/TextTextureCache.h"
+#include "engine/sdl/TtfTextMeasurer.h"
+#include "engine/sdl/UiRenderer.h"
+#include "engine/sdl/WindowKeys.h"
+#include "engine/sdl/WorldRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr float kLongestStep = 0.25f;  // a stall (a window drag, a debugger) must not become one giant frame
+constexpr SDL_Color kCanvasBackground{18, 20, 28, 255};
+
+}  // namespace
+
+std::unique_ptr<SdlHost> SdlHost::Open(World& world, const WindowOptions& options, std::string& error) {
+  std::unique_ptr<SdlHost> host(new SdlHost(world, options));
+  if (!host->Init(error)) return nullptr;
+  return host;
+}
+
+SdlHost::SdlHost(World& world, WindowOptions options) : world_(&world), options_(std::move(options)) {}
+
+SdlHost::~SdlHost() {
+  // What the world keeps of the window must not outlive SDL: the mixer and the system's URL opener.
+  if (audioInstalled_) AudioDevice::Install(*world_, std::make_unique<RecordingAudioDevice>(*world_));
+  Application::Of(*world_).SetOpener(nullptr);
+  events_.reset();
+  worldLayer_.reset();
+  ui_.reset();
+  texts_.reset();
+  sprites_.reset();
+  window_.reset();
+  subsystems_.reset();
+}
+
+SDL_Window* SdlHost::window() const { return window_->window(); }
+SDL_Renderer* SdlHost::renderer() const { return window_->renderer(); }
+
+bool SdlHost::Init(std::string& error) {
+  subsystems_ = std::make_unique<SdlSubsystems>();
+  if (!subsystems_->Init(options_.audio, error)) return false;
+  fonts_ = FontSet::Open(options_.fontsDir, error);
+  if (!fonts_) return false;
+  window_ = std::make_unique<GameWindow>();
+  if (!window_->Open(options_, error)) return false;
+
+  TextMeasurer::Install(*world_, std::make_shared<TtfTextMeasurer>(fonts_));
+  sprites_ = std::make_unique<SpriteCache>(window_->renderer(), options_.assetsDir / "sprites");
+  texts_ = std::make_unique<TextTextureCache>(window_->renderer(), fonts_);
+  ui_ = std::make_unique<UiRenderer>(window_->renderer(), *sprites_, *texts_, *fonts_);
+  worldLayer_ = std::make_unique<WorldRenderer>(window_->renderer(), *sprites_);
+
+  MixerAudioDevice* mixer = nullptr;
+  if (options_.audio && subsystems_->audio()) {
+    std::string why;
+    if (auto device = MixerAudioDevice::Open(*world_, options_.assetsDir / "sounds", why)) {
+      mixer = device.get();
+      AudioDevice::Install(*world_, std::move(device));
+      audioInstalled_ = true;
+    } else {
+      Log().warn("No sound: {}", why);
+    }
+  }
+  events_ = std::make_unique<EventPump>(*world_, *window_, mixer);
+
+  Application::Of(*world_).SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  Input::Of(*world_).SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+  int w = 0, h = 0;
+  window_->OutputSize(w, h);
+  Screen::Of(*world_).SetSize(w, h);
+  return true;
+}
+
+float SdlHost::NextStep() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const Uint64 last = std::exchange(lastCounter_, now);
+  if (options_.fixedStep > 0.0f) return options_.fixedStep;
+  if (last == 0) return 1.0f / 60.0f;
+  const double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return std::clamp(static_cast<float>(seconds), 0.0f, kLongestStep);
+}
+
+bool SdlHost::Frame() {
+  const World::Scope scope(*world_);
+  if (!events_->Pump()) return false;
+  if (events_->minimised()) {  // a phone gives a backgrounded app no frames
+    SDL_WaitEventTimeout(nullptr, 100);
+    lastCounter_ = 0;
+    return true;
+  }
+  Screen& screen = Screen::Of(*world_);
+  int w = 0, h = 0;
+  window_->OutputSize(w, h);
+  screen.SetSize(w, h);
+  if (screen.sleepTimeout() == Screen::kNeverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+  if (auto* mixer = dynamic_cast<MixerAudioDevice*>(&AudioDevice::Of(*world_))) mixer->Update();
+
+  const Uint64 started = SDL_GetPerformanceCounter();
+  world_->Tick(NextStep());
+  world_->Static<WindowKeys>().Clear();
+  ++frames_;
+  Render();
+  PresentScreenshots();
+  SDL_RenderPresent(window_->renderer());
+  events_->SyncTextInput();
+
+  // Without vsync, keep to the frame rate the game asked for (60 when it asked for none); tests with a fixed
+  // step run flat out.
+  if (options_.fixedStep <= 0.0f && (!options_.vsync || window_->software())) {
+    const int fps = screen.targetFrameRate() > 0 ? screen.targetFrameRate() : 60;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait = 1.0 / fps - spent;
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  }
+  return !world_->IsQuitting();
+}
+
+void SdlHost::Render() {
+  const World::Scope scope(*world_);
+  SDL_Renderer* r = window_->renderer();
+  int w = 0, h = 0;
+  window_->OutputSize(w, h);
+  const Letterbox box = Letterbox::Fit(Canvas::kDefaultReferenceSize, w, h);
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  const SDL_FRect canvas{box.x, box.y, box.width, box.height};
+  SDL_SetRenderDrawColor(r, kCanvasBackground.r, kCanvasBackground.g, kCanvasBackground.b, kCanvasBackground.a);
+  SDL_RenderFillRectF(r, &canvas);
+  worldLayer_->Draw(*world_, box);
+  ui_->Draw(UiDrawList::Build(*world_), w, h);
+  texts_->EndFrame();
+}
+
+void SdlHost::PresentScreenshots() {
+  auto requests = Screen::Of(*world_).TakeScreenshotRequests();
+  if (requests.empty()) return;
+  SDL_Surface* pixels = window_->ReadPixels();
+  for (const auto& request : requests) GameWindow::SavePng(pixels, request.path, request.scale);
+  if (pixels != nullptr) SDL_FreeSurface(pixels);
+}
+
+SDL_Surface* SdlHost::Capture() const { return window_->ReadPixels(); }
+
+bool SdlHost::SaveScreenshot(const std::filesystem::path& path) const {
+  SDL_Surface* pixels = window_->ReadPixels();
+  const bool ok = GameWindow::SavePng(pixels, path, 1);
+  if (pixels != nullptr) SDL_FreeSurface(pixels);
+  return ok;
+}
+
+long long SdlHost::Run() {
+  const long long start = frames_;
+  while ((options_.frameLimit <= 0 || frames_ - start < options_.frameLimit) && Frame()) {
+  }
+  return frames_ - start;
+}
+
+int RunWindow(World& world, const WindowOptions& options) {
+  std::string error;
+  auto host = SdlHost::Open(world, options, error);
+  if (!host) {
+    Log().error("The window did not open: {}", error);
+    std::fprintf(stderr, "lumen: %s\n", error.c_str());
+    return 1;
+  }
+  host->Run();
+  return 0;
+}
+
+}  // namespace engine::sdl

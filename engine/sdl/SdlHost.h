@@ -1,0 +1,92 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+class World;
+}
+
+namespace engine::sdl {
+
+struct WindowOptions {
+  int width = 0;   // 0 (either): a portrait window that fits the display
+  int height = 0;
+  bool fullscreen = false;
+  bool softwareRenderer = false;
+  bool vsync = true;
+  bool hidden = false;  // no window on the desktop (tests, timing runs)
+  bool audio = true;
+  std::filesystem::path assetsDir;  // holds sprites/ and sounds/
+  std::filesystem::path fontsDir;   // empty: the system's fonts
+  int frameLimit = 0;               // frames to run; 0 = until quit
+  float fixedStep = 0.0f;           // seconds per frame; 0 = real time
+  std::string title = "Lumen";
+};
+
+class SdlSubsystems;
+class GameWindow;
+class SpriteCache;
+class FontSet;
+class TextTextureCache;
+class UiRenderer;
+class WorldRenderer;
+class EventPump;
+
+// The window backend of one world: it owns the window and its renderer, feeds the world's input, installs the
+// real text measurer, the mixer and the URL opener, and runs the frame loop.
+class SdlHost {
+ public:
+  // Null (with the reason in `error`) when SDL, the window or the fonts cannot be had.
+  static std::unique_ptr<SdlHost> Open(World& world, const WindowOptions& options, std::string& error);
+  ~SdlHost();
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // One frame: events, the world's tick, drawing, presenting. False once the world has quit.
+  bool Frame();
+  // Frames until the world quits or the frame limit is reached; returns the frames run.
+  long long Run();
+  // Draws the world as it stands without ticking it (what Frame draws).
+  void Render();
+  // The last drawn frame as a 32-bit RGBA surface (owned by the caller, SDL_FreeSurface); null on failure.
+  [[nodiscard]] SDL_Surface* Capture() const;
+  bool SaveScreenshot(const std::filesystem::path& path) const;
+
+  [[nodiscard]] World& world() const { return *world_; }
+  [[nodiscard]] SDL_Window* window() const;
+  [[nodiscard]] SDL_Renderer* renderer() const;
+  [[nodiscard]] const WindowOptions& options() const { return options_; }
+  [[nodiscard]] long long frames() const { return frames_; }
+
+ private:
+  SdlHost(World& world, WindowOptions options);
+  bool Init(std::string& error);
+  void PresentScreenshots();
+  float NextStep();
+
+  World* world_;
+  WindowOptions options_;
+  std::unique_ptr<SdlSubsystems> subsystems_;
+  std::unique_ptr<GameWindow> window_;
+  std::shared_ptr<FontSet> fonts_;
+  std::unique_ptr<SpriteCache> sprites_;
+  std::unique_ptr<TextTextureCache> texts_;
+  std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<WorldRenderer> worldLayer_;
+  std::unique_ptr<EventPump> events_;
+  unsigned long long lastCounter_ = 0;
+  long long frames_ = 0;
+  bool audioInstalled_ = false;
+};
+
+// Opens the window on the world and runs it until the world quits (or the frame limit); 0 on a clean end,
+// 1 when the window could not be opened (the reason goes to the log and stderr).
+int RunWindow(World& world, const WindowOptions& options);
+
+}  // namespace engine::sdl

@@ -1,0 +1,95 @@
+#include "engine/sdl/SpriteCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+
+namespace engine::sdl {
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder)
+    : renderer_(renderer), folder_(std::move(folder)) {}
+
+SpriteCache::~SpriteCache() {
+  for (auto& [name, sprite] : sprites_)
+    if (!sprite.placeholder && sprite.texture != nullptr) SDL_DestroyTexture(sprite.texture);
+  if (white_.texture != nullptr) SDL_DestroyTexture(white_.texture);
+  if (placeholder_.texture != nullptr) SDL_DestroyTexture(placeholder_.texture);
+}
+
+bool SpriteCache::IsPlainName(const std::string& name) {
+  if (name.empty() || name.size() > 128 || name.front() == '.') return false;
+  for (const char c : name) {
+    const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-' ||
+                    c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+const SpriteCache::Sprite& SpriteCache::Get(const std::string& name) {
+  if (const auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  Sprite sprite = Load(name);
+  if (sprite.texture == nullptr) {
+    if (placeholder_.texture == nullptr) placeholder_ = MakeSolid(true);
+    sprite = placeholder_;
+  }
+  return sprites_.emplace(name, sprite).first->second;
+}
+
+const SpriteCache::Sprite& SpriteCache::White() {
+  if (white_.texture == nullptr) white_ = MakeSolid(false);
+  return white_;
+}
+
+SpriteCache::Sprite SpriteCache::Load(const std::string& name) const {
+  if (!IsPlainName(name)) {
+    Log().warn("Sprite '{}' is not a plain name; drawing the placeholder", name);
+    return {};
+  }
+  const std::filesystem::path path = folder_ / (name + ".png");
+  SDL_Surface* surface = IMG_Load(path.string().c_str());
+  if (surface == nullptr) {
+    Log().warn("Sprite '{}' is missing ({}); drawing the placeholder", name, path.string());
+    return {};
+  }
+  Sprite sprite;
+  sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  sprite.width = surface->w;
+  sprite.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (sprite.texture == nullptr) {
+    Log().warn("Sprite '{}' could not become a texture: {}", name, SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
+  return sprite;
+}
+
+SpriteCache::Sprite SpriteCache::MakeSolid(bool checker) const {
+  constexpr int kSize = 16;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return {};
+  auto* pixels = static_cast<Uint32*>(surface->pixels);
+  const Uint32 white = SDL_MapRGBA(surface->format, 255, 255, 255, 255);
+  const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
+  const Uint32 black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      pixels[y * (surface->pitch / 4) + x] = !checker ? white : (((x / 4) + (y / 4)) % 2 == 0 ? magenta : black);
+  Sprite sprite;
+  sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  sprite.width = kSize;
+  sprite.height = kSize;
+  sprite.placeholder = checker;
+  SDL_FreeSurface(surface);
+  if (sprite.texture != nullptr) {
+    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+    // The checkerboard stays sharp; a white pixel has nothing to blur.
+    SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeNearest);
+  }
+  return sprite;
+}
+
+}  // namespace engine::sdl

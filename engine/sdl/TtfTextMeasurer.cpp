@@ -1,0 +1,20 @@
+#include "engine/sdl/TtfTextMeasurer.h"
+
+#include "engine/sdl/FontSet.h"
+
+namespace engine::sdl {
+
+// Measured at the nearest whole pixel size, then scaled to the exact size (rich text gives sizes like 37.5).
+float TtfTextMeasurer::Width(std::string_view utf8, float fontSize) const {
+  if (utf8.empty() || fontSize <= 0.0f) return 0.0f;
+  const int px = FontSet::PixelSize(fontSize);
+  return static_cast<float>(fonts_->PixelWidth(utf8, 0, px)) * fontSize / static_cast<float>(px);
+}
+
+float TtfTextMeasurer::LineHeight(float fontSize) const {
+  if (fontSize <= 0.0f) return 0.0f;
+  const int px = FontSet::PixelSize(fontSize);
+  return static_cast<float>(fonts_->LineSkip(px)) * fontSize / static_cast<float>(px);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/sdl/Letterbox.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiDrawList.h"
+
+struct SDL_Renderer;
+
+namespace engine::sdl {
+
+class SpriteCache;
+class TextTextureCache;
+class FontSet;
+
+// Draws the UI model's draw list: images as textured quads through their rect transforms (turned, scaled,
+// filled in part), texts as rendered runs placed where the model laid them out, each clipped to its masks.
+class UiRenderer {
+ public:
+  UiRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextTextureCache& texts, const FontSet& fonts)
+      : renderer_(renderer), sprites_(&sprites), texts_(&texts), fonts_(&fonts) {}
+
+  void Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight);
+
+ private:
+  void DrawImage(const UiDrawItem& item, const Letterbox& box);
+  void DrawText(const UiDrawItem& item, const Letterbox& box);
+  bool SetClip(const std::optional<Rect>& clip, const Letterbox& box);
+
+  SDL_Renderer* renderer_;
+  SpriteCache* sprites_;
+  TextTextureCache* texts_;
+  const FontSet* fonts_;
+};
+
+}  // namespace engine::sdl
