@@ -7,6 +7,7 @@
 // prints p50/p99 of one sequence after the run. Healthz on the same server is the HTTP layer's own ceiling.
 // bench/backend_load.sh starts a throw-away PostgreSQL cluster and runs this.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -102,12 +103,19 @@ httplib::Client MakeClient(int port) {
   return client;
 }
 
+// Requests that got no answer at all and were sent again (a connection dropped by the server).
+std::atomic<int> g_TransportRetries{0};
+
 nlohmann::json Post(httplib::Client& client, const char* path, const nlohmann::json& body, const std::string& ticket) {
   httplib::Headers headers;
   if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + ticket);
-  const auto result = client.Post(path, headers, body.dump(), "application/json");
+  auto result = client.Post(path, headers, body.dump(), "application/json");
+  if (!result) {
+    ++g_TransportRetries;
+    result = client.Post(path, headers, body.dump(), "application/json");
+  }
   if (!result || result->status != 200) {
-    throw std::runtime_error(std::string(path) + " failed: " + (result ? result->body : "no answer"));
+    throw std::runtime_error(std::string(path) + " failed: " + (result ? result->body : "no answer: " + httplib::to_string(result.error())));
   }
   return nlohmann::json::parse(result->body);
 }
@@ -264,6 +272,7 @@ int main(int argc, char** argv) {
     std::printf("%-44s %10zu %10.3f %10.3f\n", name.c_str(), samples.size(), Percentile(samples, 0.50) / 1000,
                 Percentile(samples, 0.99) / 1000);
   }
+  std::printf("requests sent again after getting no answer: %d\n", g_TransportRetries.load());
   for (auto& [engine, entry] : Servers()) entry.server->Stop();
   return 0;
 }

@@ -9,6 +9,7 @@ build=${1:-$root/build}
 ninja -C "$build" lumen_bench_backend lumen-server >/dev/null
 
 work=$(mktemp -d)
+chmod 755 "$work"  # the cluster runs as another user when we are root
 cluster="$work/pg"
 server_pid=""
 cleanup() {

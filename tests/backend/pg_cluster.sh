@@ -50,8 +50,12 @@ case "$cmd" in
     password=$(head -c 18 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
     printf '%s\n' "$password" > "$dir/pwfile"
     [[ "$(id -u)" -eq 0 ]] && chown postgres: "$dir/pwfile"
-    as_owner "$bin/initdb" -D "$dir/data" -U lumen --pwfile="$dir/pwfile" --auth=scram-sha-256 \
-      -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1
+    if ! as_owner "$bin/initdb" -D "$dir/data" -U lumen --pwfile="$dir/pwfile" --auth=scram-sha-256 \
+      -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1; then
+      echo "pg_cluster: initdb failed (the cluster's owner must be able to reach $dir):" >&2
+      cat "$dir/initdb.log" >&2
+      exit 1
+    fi
     rm -f "$dir/pwfile"
     for attempt in 1 2 3 4 5; do
       port=$(free_port)

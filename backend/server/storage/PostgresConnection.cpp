@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <libpq-fe.h>
+#include <spdlog/spdlog.h>
 
 #include "backend/server/storage/DbError.h"
 #include "backend/server/storage/SqlDialect.h"
@@ -46,6 +47,9 @@ PostgresConnection::PostgresConnection(const std::string& url) {
     m_Conn = nullptr;
     throw DbError(DbError::Kind::Connection, "cannot connect to PostgreSQL: " + message);
   }
+  // Notices go to the log, not to standard error.
+  PQsetNoticeProcessor(
+      m_Conn, [](void*, const char* message) { spdlog::debug("postgresql notice: {}", message); }, nullptr);
   ExecScript("SET client_min_messages = warning");
 }
 

@@ -45,7 +45,8 @@ void PostgresDatabase::RunTransaction(const std::function<void(Transaction&)>& b
       connection->ExecScript("COMMIT");
       return;
     } catch (const DbError& error) {
-      if (open && !connection->IsBroken()) RollbackQuietly(*connection);
+      // A failed COMMIT has already ended the transaction.
+      if (open && !committing && !connection->IsBroken()) RollbackQuietly(*connection);
       // A connection lost during COMMIT may have committed: running the body again could apply it twice.
       const bool lostBeforeCommit = error.GetKind() == DbError::Kind::Connection && !committing;
       const bool retry = error.IsRetryable() || lostBeforeCommit;
