@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "game/cards/CardKind.h"
 #include "game/core/CEventManager.h"
 #include "game/core/GameSeams.h"
 #include "game/core/Localize.h"
@@ -122,6 +123,17 @@ int CPlayerData::GetCardCollectedAmount(bool) {
 
 void CPlayerData::AddChampionCard(EMonsterType monsterType) {
   S().m_ChampionCardCollectedList.push_back(static_cast<int>(monsterType));
+}
+
+int CPlayerData::GetCardFameAmount(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil,
+                                   bool isDimensionCard) {
+  return CardKind::GetCardFameAmount(monsterType, cardBorder, isFoil, isDimensionCard);
+}
+
+std::string CPlayerData::GetCardBorderName(ECardBorderType cardBorder) { return CardKind::GetCardBorderName(cardBorder); }
+
+std::string CPlayerData::GetFullCardTypeName(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil) {
+  return CardKind::GetFullCardTypeName(monsterType, cardBorder, isFoil);
 }
 
 void CPlayerData::AddGlobalPointCache(int amount) { S().m_GlobalPointCached += amount; }

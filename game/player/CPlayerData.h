@@ -111,6 +111,12 @@ class CPlayerData final : public CSingleton<CPlayerData> {
   static bool HasEnoughCardAmount(int index, int amount, bool isDimensionCard = false);
   static int GetCardCollectedAmount(bool isDimensionCard = false);
   static void AddChampionCard(EMonsterType monsterType);
+
+  // The card-kind rules of the catalogue, reached from the player data as the game's callers expect.
+  static int GetCardFameAmount(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil,
+                               bool isDimensionCard = false);
+  static std::string GetCardBorderName(ECardBorderType cardBorder);
+  static std::string GetFullCardTypeName(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil);
   static void AddGlobalPointCache(int amount);
 
  protected:
