@@ -26,8 +26,13 @@ struct LumenServer::State {
   httplib::Server http;
   bool bound = false;
 
-  explicit State(ServerOptions o)
-      : options(std::move(o)), config(options.configPath ? Config::Load(*options.configPath) : Config::Defaults()) {}
+  explicit State(ServerOptions o) : options(std::move(o)), config(LoadConfig(options)) {}
+
+  static Config LoadConfig(const ServerOptions& options) {
+    nlohmann::json overrides = options.configPath ? Config::Load(*options.configPath).Json() : nlohmann::json::object();
+    if (options.configOverrides.is_object()) overrides.merge_patch(options.configOverrides);
+    return Config::FromJson(overrides);
+  }
 };
 
 namespace {

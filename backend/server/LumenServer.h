@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
 #include <spdlog/logger.h>
 
 namespace backend::server {
@@ -15,6 +16,7 @@ struct ServerOptions {
   int port = 0;  // 0: any free port (see Port())
   std::string databaseUrl;
   std::optional<std::string> configPath;  // laid over the compiled-in defaults
+  nlohmann::json configOverrides = nlohmann::json::object();  // laid over both (e.g. a host's own keys)
   bool testMode = false;                  // allows the stored test clock
   std::shared_ptr<spdlog::logger> logger;  // default: spdlog's default logger
 };

@@ -26,11 +26,12 @@ as_owner() {
   fi
 }
 
+# A port nobody listens on (when ss is missing, any: a taken one makes the start fail and try another).
 free_port() {
   local port
   for _ in $(seq 1 50); do
     port=$((20000 + RANDOM % 40000))
-    if ! ss -Htln "sport = :$port" | grep -q .; then
+    if ! command -v ss >/dev/null || ! ss -Htln "sport = :$port" | grep -q .; then
       echo "$port"
       return 0
     fi

@@ -51,15 +51,18 @@ protocol::SignInResult SignInService::SignIn(ServerContext& ctx, Route route, co
   }
   try {
     const Identity identity = Read(ctx, route, body, nowMs);
-    return ctx.database.WithTransaction([&](Transaction& tx) {
+    auto result = ctx.database.WithTransaction([&](Transaction& tx) {
       const auto outcome = Accounts::SignIn(tx, identity, create, nowMs);
       const std::string ticket = Sessions::Issue(tx, outcome.playerId, nowMs, ctx.config.TicketLifetimeSeconds());
       return protocol::SignInResult{outcome.playerId, ticket, outcome.newlyCreated};
     });
+    ctx.logger->debug("sign-in route={} player={} created={}", RouteName(route), result.playerId, result.newlyCreated);
+    return result;
   } catch (const ApiError& error) {
     const auto code = static_cast<ErrorCode>(error.Code());
     if (code == ErrorCode::AccountNotFound || code == ErrorCode::InvalidIdentityToken) {
       limiter.RecordFailure(ctx.database, limiterKey, address, nowMs);
+      ctx.logger->info("sign-in refused route={} address={} error={}", RouteName(route), address, error.Name());
     }
     throw;
   }

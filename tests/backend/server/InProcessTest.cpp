@@ -3,7 +3,9 @@
 
 #include "TestClient.h"
 #include "TestDatabase.h"
+#include "backend/protocol/GameServiceToken.h"
 #include "backend/server/LumenServer.h"
+#include "backend/server/core/ServerClock.h"
 
 namespace backend::test {
 namespace {
@@ -29,6 +31,25 @@ TEST(InProcessServer, StartsOnAnyFreePortServesAndStops) {
   TestClient client(again.Port());
   EXPECT_EQ(client.Post("/v1/auth/custom", {{"customId", "embedded"}}).body["newlyCreated"], false);
   again.Stop();
+}
+
+TEST(InProcessServer, AHostHandsItsOwnGameServiceKeyInTheOptions) {
+  TestDatabase db(Engine::Sqlite);
+  const std::string secret = protocol::GameServiceToken::GenerateSecret();
+  server::ServerOptions options;
+  options.databaseUrl = db.Url();
+  options.configOverrides = {{"gameService", {{"googleSecret", secret}}}};
+  server::LumenServer server(options);
+  server.Start();
+  {
+    TestClient client(server.Port());
+    const auto code = protocol::GameServiceToken::IssueServerAuthCode(secret, "local-player",
+                                                                      server::ServerClock::SystemNowMs() / 1000);
+    const auto answer = client.Post("/v1/auth/gameservice",
+                                    {{"provider", "google"}, {"serverAuthCode", code}, {"createAccount", true}});
+    EXPECT_EQ(answer.status, 200) << answer.text;
+  }
+  server.Stop();
 }
 
 }  // namespace
