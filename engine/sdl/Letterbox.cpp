@@ -14,6 +14,8 @@ Letterbox Letterbox::Fit(Vector2 canvasSize, int outputWidth, int outputHeight) 
   // Whole pixels, so the bars have crisp edges and the canvas does not shimmer when the window is resized.
   box.width = std::round(canvasSize.x * box.scale);
   box.height = std::round(canvasSize.y * box.scale);
+  box.scaleX = box.width / canvasSize.x;
+  box.scaleY = box.height / canvasSize.y;
   box.x = std::floor((w - box.width) * 0.5f);
   box.y = std::floor((h - box.height) * 0.5f);
   return box;

@@ -12,12 +12,16 @@ struct Letterbox {
   float width = 0.0f;
   float height = 0.0f;
   float scale = 1.0f;  // output pixels per canvas unit
+  // The box is whole pixels, so each axis has its own exact factor (they differ from `scale` by under a pixel
+  // over the canvas): the canvas' edges land on the box's edges.
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
 
   [[nodiscard]] static Letterbox Fit(Vector2 canvasSize, int outputWidth, int outputHeight);
 
-  [[nodiscard]] Vector2 CanvasToPixel(Vector2 canvas) const { return {x + canvas.x * scale, y + height - canvas.y * scale}; }
+  [[nodiscard]] Vector2 CanvasToPixel(Vector2 canvas) const { return {x + canvas.x * scaleX, y + height - canvas.y * scaleY}; }
   [[nodiscard]] Vector2 PixelToCanvas(Vector2 pixel) const {
-    return {(pixel.x - x) / scale, (y + height - pixel.y) / scale};
+    return {(pixel.x - x) / scaleX, (y + height - pixel.y) / scaleY};
   }
 };
 

@@ -10,7 +10,11 @@
 #include "engine/sdl/QuadDrawing.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextTextureCache.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Transform.h"
 
 namespace engine::sdl {
 
@@ -30,54 +34,71 @@ Rect PictureRect(const Rect& r, const SpriteCache::Sprite& sprite, bool preserve
   return {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
 }
 
-Vector2 ToPixel(const UiDrawItem& item, const Letterbox& box, Vector2 local) {
-  return box.CanvasToPixel(item.toCanvas.Apply(local));
-}
+Vector2 ToPixel(const UiDrawItem& item, const auto& to, Vector2 local) { return to(item.toCanvas.Apply(local)); }
 
 }  // namespace
 
+Vector2 UiRenderer::Projection::operator()(Vector2 p) const {
+  if (worldCanvas == nullptr || camera == nullptr) return box.CanvasToPixel(p);
+  const Vector3 v = camera->WorldToViewportPoint(worldCanvas->TransformPoint({p.x, p.y, 0.0f}));
+  return {box.x + v.x * box.width, box.y + (1.0f - v.y) * box.height};
+}
+
 void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight) {
   const Canvas* lastCanvas = nullptr;
-  Letterbox box = Letterbox::Fit(Canvas::kDefaultReferenceSize, outputWidth, outputHeight);
+  const Letterbox screen = Letterbox::Fit(Canvas::kDefaultReferenceSize, outputWidth, outputHeight);
+  Projection to{screen};
   for (const UiDrawItem& item : items) {
-    if (const Canvas* canvas = item.object ? Canvas::RootOf(*item.object) : nullptr; canvas && canvas != lastCanvas) {
-      lastCanvas = canvas;
-      box = Letterbox::Fit(canvas->referenceSize(), outputWidth, outputHeight);
+    if (item.canvas != nullptr && item.canvas != lastCanvas) {
+      lastCanvas = item.canvas;
+      to = Projection{Letterbox::Fit(item.canvas->referenceSize(), outputWidth, outputHeight)};
+      if (item.worldSpace) {
+        // The camera's view fills the portrait canvas area, as the world layer does.
+        to.box = screen;
+        to.worldCanvas = item.canvas->gameObject().GetComponent<Transform>();
+        to.camera = Camera::Main(item.canvas->world());
+        if (to.worldCanvas == nullptr || to.camera == nullptr) continue;
+      }
     }
-    if (!SetClip(item.clip, box)) continue;
+    if (item.worldSpace && (to.worldCanvas == nullptr || to.camera == nullptr)) continue;
+    if (!SetClip(item.clip, to)) continue;
     if (item.kind == UiDrawItem::Kind::Image) {
-      DrawImage(item, box);
+      DrawImage(item, to);
     } else {
-      DrawText(item, box);
+      DrawText(item, to);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool UiRenderer::SetClip(const std::optional<Rect>& clip, const Letterbox& box) {
+bool UiRenderer::SetClip(const std::optional<Rect>& clip, const Projection& to) {
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return true;
   }
-  const Vector2 a = box.CanvasToPixel(clip->min());
-  const Vector2 b = box.CanvasToPixel(clip->max());
-  const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))), x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
-  const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y))), y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+  // The box around the projected mask (exact for a screen canvas, whose masks are upright).
+  float x0f = 1e9f, y0f = 1e9f, x1f = -1e9f, y1f = -1e9f;
+  for (const Vector2 c : {clip->min(), clip->max(), Vector2{clip->x, clip->yMax()}, Vector2{clip->xMax(), clip->y}}) {
+    const Vector2 p = to(c);
+    x0f = std::min(x0f, p.x), y0f = std::min(y0f, p.y), x1f = std::max(x1f, p.x), y1f = std::max(y1f, p.y);
+  }
+  const int x0 = static_cast<int>(std::lround(x0f)), x1 = static_cast<int>(std::lround(x1f));
+  const int y0 = static_cast<int>(std::lround(y0f)), y1 = static_cast<int>(std::lround(y1f));
   if (x1 <= x0 || y1 <= y0) return false;  // clipped away entirely
   const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderSetClipRect(renderer_, &r);
   return true;
 }
 
-void UiRenderer::DrawImage(const UiDrawItem& item, const Letterbox& box) {
+void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
   const SpriteCache::Sprite& sprite = item.sprite.empty() ? sprites_->White() : sprites_->Get(item.sprite);
   if (sprite.texture == nullptr) return;
   const Rect r = PictureRect(item.localRect, sprite, item.preserveAspect);
   const auto local = [&](Vector2 unit) { return Vector2{r.x + unit.x * r.width, r.y + unit.y * r.height}; };
 
   if (item.imageType != ImageType::Filled || item.fillAmount >= 1.0f) {
-    const PixelQuad quad{ToPixel(item, box, local({0, 0})), ToPixel(item, box, local({0, 1})),
-                         ToPixel(item, box, local({1, 1})), ToPixel(item, box, local({1, 0}))};
+    const PixelQuad quad{ToPixel(item, to, local({0, 0})), ToPixel(item, to, local({0, 1})),
+                         ToPixel(item, to, local({1, 1})), ToPixel(item, to, local({1, 0}))};
     DrawTexturedQuad(renderer_, sprite.texture, quad, {0, 0}, {1, 1}, item.color);
     return;
   }
@@ -86,7 +107,7 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Letterbox& box) {
   const SDL_Color c{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
   std::vector<SDL_Vertex> vertices;
   const auto add = [&](Vector2 unit) {
-    const Vector2 p = ToPixel(item, box, local(unit));
+    const Vector2 p = ToPixel(item, to, local(unit));
     vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{unit.x, 1.0f - unit.y}});
   };
   add(shape.pivot);
@@ -97,11 +118,13 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Letterbox& box) {
                      static_cast<int>(indices.size()));
 }
 
-void UiRenderer::DrawText(const UiDrawItem& item, const Letterbox& box) {
+void UiRenderer::DrawText(const UiDrawItem& item, const Projection& to) {
   // Pixels per local unit: the window's scale times the item's own (a card shown at half size has half-size
   // letters, rendered at that size rather than shrunk).
-  const float det = std::fabs(item.toCanvas.a * item.toCanvas.d - item.toCanvas.b * item.toCanvas.c);
-  const float k = box.scale * std::sqrt(det);
+  const Vector2 o = item.localRect.center();
+  const Vector2 p0 = ToPixel(item, to, o);
+  const Vector2 ex = ToPixel(item, to, o + Vector2{1, 0}) - p0, ey = ToPixel(item, to, o + Vector2{0, 1}) - p0;
+  const float k = std::sqrt(std::fabs(ex.x * ey.y - ex.y * ey.x));
   if (k <= 1e-4f) return;
   const int baseFace = fonts_->BaseFace(item.font);
   for (const PlacedTextLine& placed : item.lines) {
@@ -120,8 +143,8 @@ void UiRenderer::DrawText(const UiDrawItem& item, const Letterbox& box) {
         if (e.texture == nullptr) continue;
         const float w = static_cast<float>(e.width) / k, h = static_cast<float>(e.height) / k;
         const float top = placed.topLeft.y - (baseline - static_cast<float>(fonts_->Ascent(seg.face, px))) / k;
-        const PixelQuad quad{ToPixel(item, box, {cursor, top - h}), ToPixel(item, box, {cursor, top}),
-                             ToPixel(item, box, {cursor + w, top}), ToPixel(item, box, {cursor + w, top - h})};
+        const PixelQuad quad{ToPixel(item, to, {cursor, top - h}), ToPixel(item, to, {cursor, top}),
+                             ToPixel(item, to, {cursor + w, top}), ToPixel(item, to, {cursor + w, top - h})};
         DrawTexturedQuad(renderer_, e.texture, quad, {0, 0}, {1, 1}, run.color);
         cursor += w;
       }

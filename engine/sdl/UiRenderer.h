@@ -9,6 +9,11 @@
 
 struct SDL_Renderer;
 
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+
 namespace engine::sdl {
 
 class SpriteCache;
@@ -25,9 +30,18 @@ class UiRenderer {
   void Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight);
 
  private:
-  void DrawImage(const UiDrawItem& item, const Letterbox& box);
-  void DrawText(const UiDrawItem& item, const Letterbox& box);
-  bool SetClip(const std::optional<Rect>& clip, const Letterbox& box);
+  // Canvas space to output pixels: letterboxed for a screen canvas; through the canvas' transform and the main
+  // camera for a world-space one.
+  struct Projection {
+    Letterbox box;
+    const Transform* worldCanvas = nullptr;
+    const Camera* camera = nullptr;
+    [[nodiscard]] Vector2 operator()(Vector2 canvasPoint) const;
+  };
+
+  void DrawImage(const UiDrawItem& item, const Projection& to);
+  void DrawText(const UiDrawItem& item, const Projection& to);
+  bool SetClip(const std::optional<Rect>& clip, const Projection& to);
 
   SDL_Renderer* renderer_;
   SpriteCache* sprites_;
