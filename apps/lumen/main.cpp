@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   options.dataFolder = dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder);
   options.app.platform = ParsePlatform(platform);
   options.app.version = LUMEN_VERSION;
+  options.app.config["audio_dir"] = std::string(LUMEN_ASSETS_DIR) + "/sounds";
   options.seed = seed != 0 ? seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   if (!headless) options.clock = std::make_unique<engine::SystemClock>();
   engine::World world(GameWorldOptions(std::move(options)));
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   if (headless) {
     world.LoadScene(gallery ? "Gallery" : "Start");
     engine::ScriptRunner runner(world, std::cout, std::cerr);
+    runner.host().Frame();  // builds the scene, so a script may look at it from its first line
     return runner.RunFile(script);
   }
 #ifdef LUMEN_HAS_WINDOW

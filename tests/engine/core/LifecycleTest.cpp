@@ -26,8 +26,8 @@ struct Recorder : Component {
 };
 
 TEST(Lifecycle, HooksArriveInEngineOrder) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still reports OnDestroy
   World world;
-  std::vector<std::string> log;
   GameObject& obj = world.CreateObject("A");
   obj.AddComponent<Recorder>(&log, "a");
   world.Tick(1.0f / 60);
@@ -39,8 +39,8 @@ TEST(Lifecycle, HooksArriveInEngineOrder) {
 }
 
 TEST(Lifecycle, InactiveObjectDefersAwakeUntilActivated) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still reports OnDestroy
   World world;
-  std::vector<std::string> log;
   GameObject& parent = world.CreateObject("P");
   GameObject& child = world.CreateObject("C", &parent);
   parent.SetActive(false);
@@ -55,8 +55,8 @@ TEST(Lifecycle, InactiveObjectDefersAwakeUntilActivated) {
 }
 
 TEST(Lifecycle, PauseAndQuitReachActiveComponents) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still reports OnDestroy
   World world;
-  std::vector<std::string> log;
   world.CreateObject("A").AddComponent<Recorder>(&log, "a");
   GameObject& off = world.CreateObject("B");
   off.AddComponent<Recorder>(&log, "b");
