@@ -107,10 +107,11 @@ float SdlHost::NextStep() {
 bool SdlHost::Frame() {
   const World::Scope scope(*world_);
   if (!events_->Pump()) return false;
-  if (events_->minimised()) {  // a phone gives a backgrounded app no frames
-    SDL_WaitEventTimeout(nullptr, 100);
+  if (events_->minimised()) {  // a phone gives a backgrounded app no frames: sleep until something happens
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 100) != 0) events_->Handle(event);
     lastCounter_ = 0;
-    return true;
+    return !world_->IsQuitting();
   }
   Screen& screen = Screen::Of(*world_);
   int w = 0, h = 0;
