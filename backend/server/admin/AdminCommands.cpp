@@ -40,6 +40,7 @@ void AdminCommands::RequirePlayer(Transaction& tx, const std::string& playerId) 
 
 std::int64_t AdminCommands::GrantGems(const std::string& playerId, std::int64_t gems) {
   return m_Database.WithTransaction([&](Transaction& tx) {
+    FunctionPlayer::UseRowLocking(tx);
     RequirePlayer(tx, playerId);
     FunctionPlayer::Lock(tx, playerId);
     return OperatorQueue::AddGemGrant(tx, playerId, gems, m_Clock.NowMs(tx));
@@ -48,6 +49,7 @@ std::int64_t AdminCommands::GrantGems(const std::string& playerId, std::int64_t 
 
 void AdminCommands::QueueCommand(const std::string& playerId, const std::string& command) {
   m_Database.WithTransaction([&](Transaction& tx) {
+    FunctionPlayer::UseRowLocking(tx);
     RequirePlayer(tx, playerId);
     FunctionPlayer::Lock(tx, playerId);
     OperatorQueue::PushCommand(tx, playerId, command, m_Clock.NowMs(tx));

@@ -1,6 +1,7 @@
 #include "backend/server/core/functions/AccountFunctions.h"
 
 #include "backend/server/core/KeyValueStore.h"
+#include "backend/server/core/functions/FunctionPlayer.h"
 
 namespace backend::server::functions {
 
@@ -8,8 +9,7 @@ void AccountFunctions::Register(FunctionRegistry& registry) { registry.Add("Mark
 
 FunctionAnswer AccountFunctions::MarkDeletion(const FunctionCall& call) {
   const bool cancel = call.args.Bool("cancelDelete");
-  call.server.database.WithTransaction([&](Transaction& tx) {
-    const std::int64_t now = call.server.clock.NowMs(tx);
+  FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     if (cancel) {
       tx.Execute("UPDATE players SET deletion_marked_ms = NULL WHERE player_id = ?", {call.playerId});
     } else {

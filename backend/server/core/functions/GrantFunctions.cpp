@@ -12,9 +12,7 @@ void GrantFunctions::Register(FunctionRegistry& functions, FunctionRegistry& scr
 }
 
 FunctionAnswer GrantFunctions::SetCustomCall(const FunctionCall& call) {
-  call.server.database.WithTransaction([&](Transaction& tx) {
-    const std::int64_t now = call.server.clock.NowMs(tx);
-    FunctionPlayer::Lock(tx, call.playerId);
+  FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     OperatorQueue::AcknowledgeCommand(tx, call.playerId, now);
   });
   return {};
@@ -27,11 +25,14 @@ FunctionAnswer GrantFunctions::SetCustomGemAdd(const FunctionCall& call) {
   }
   const auto named = call.args.OptionalText("playerID", 128);
   FunctionAnswer answer;
-  const std::int64_t credited = call.server.database.WithTransaction([&](Transaction& tx) {
-    const std::int64_t now = call.server.clock.NowMs(tx);
-    FunctionPlayer::Lock(tx, call.playerId);
-    return OperatorQueue::AcknowledgeGemGrant(tx, call.playerId, now);
+  const bool nothingPending = call.server.database.WithReadTransaction([&](Transaction& tx) {
+    const auto pending = FunctionPlayer::Peek(tx, call.playerId, "SELECT pending_gems FROM fn_players WHERE player_id = ?");
+    return pending.value_or(0) <= 0;
   });
+  const auto acknowledge = [&](Transaction& tx, std::int64_t now) {
+    return OperatorQueue::AcknowledgeGemGrant(tx, call.playerId, now);
+  };
+  const std::int64_t credited = nothingPending ? 0 : FunctionPlayer::Locked(call.server, call.playerId, acknowledge);
   if (named && *named != call.playerId) {
     answer.logs.push_back("playerID " + *named + " is not the signed-in player; acknowledged the signed-in player's grant");
   }

@@ -22,10 +22,13 @@ void RewardFunctions::Register(FunctionRegistry& registry) {
 FunctionAnswer RewardFunctions::ClaimDailyReward(const FunctionCall& call) {
   // The client always says it watched the advert; the flag is checked for shape and changes nothing.
   (void)call.args.BoolOr("watchAd", true);
-  return call.server.database.WithTransaction([&](Transaction& tx) {
-    const std::int64_t now = call.server.clock.NowMs(tx);
+  const bool claimedToday = call.server.database.WithReadTransaction([&](Transaction& tx) {
+    const auto day = FunctionPlayer::Peek(tx, call.playerId, "SELECT daily_claim_day FROM fn_players WHERE player_id = ?");
+    return day && *day >= UtcCalendar::DayNumber(call.server.clock.NowMs(tx));
+  });
+  if (claimedToday) return Gems(0);
+  return FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     const std::int64_t today = UtcCalendar::DayNumber(now);
-    FunctionPlayer::Lock(tx, call.playerId);
     const auto claimed = tx.Execute(
         "UPDATE fn_players SET daily_claim_day = ? WHERE player_id = ? AND (daily_claim_day IS NULL OR daily_claim_day < ?)",
         {today, call.playerId, today});
@@ -38,10 +41,14 @@ FunctionAnswer RewardFunctions::ClaimDailyReward(const FunctionCall& call) {
 }
 
 FunctionAnswer RewardFunctions::FinishWatchGemAd(const FunctionCall& call) {
-  return call.server.database.WithTransaction([&](Transaction& tx) {
+  const bool coolingDown = call.server.database.WithReadTransaction([&](Transaction& tx) {
     const std::int64_t now = call.server.clock.NowMs(tx);
+    const auto last = FunctionPlayer::Peek(tx, call.playerId, "SELECT gem_ad_ms FROM fn_players WHERE player_id = ?");
+    return last && *last <= now && *last > now - call.settings.advertCooldownSeconds * 1000;
+  });
+  if (coolingDown) return Gems(0);
+  return FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     const std::int64_t readyBefore = now - call.settings.advertCooldownSeconds * 1000;
-    FunctionPlayer::Lock(tx, call.playerId);
     const auto paid = tx.Execute(
         "UPDATE fn_players SET gem_ad_ms = ? WHERE player_id = ? AND (gem_ad_ms IS NULL OR gem_ad_ms <= ? OR gem_ad_ms > ?)",
         {now, call.playerId, readyBefore, now});
@@ -54,9 +61,11 @@ FunctionAnswer RewardFunctions::FinishWatchGemAd(const FunctionCall& call) {
 
 FunctionAnswer RewardFunctions::RateGame(const FunctionCall& call) {
   const bool addGem = call.args.BoolOr("addGem", true);
-  return call.server.database.WithTransaction([&](Transaction& tx) {
-    const std::int64_t now = call.server.clock.NowMs(tx);
-    FunctionPlayer::Lock(tx, call.playerId);
+  const bool rated = call.server.database.WithReadTransaction([&](Transaction& tx) {
+    return FunctionPlayer::Peek(tx, call.playerId, "SELECT rated FROM fn_players WHERE player_id = ?").value_or(0) != 0;
+  });
+  if (rated) return Gems(0);
+  return FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     const auto first = tx.Execute("UPDATE fn_players SET rated = 1 WHERE player_id = ? AND rated = 0", {call.playerId});
     if (first != 1) return Gems(0);
     KeyValueStore::Set(tx, DataTable::ReadOnly, call.playerId, "HasRatedGame", "1", now);

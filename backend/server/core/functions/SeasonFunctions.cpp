@@ -35,10 +35,14 @@ FunctionAnswer SeasonFunctions::GetPlayerLeaderboardStat(const FunctionCall& cal
 FunctionAnswer SeasonFunctions::AddGlobalPoint(const FunctionCall& call) {
   const std::int64_t asked = call.args.Int("addAmount");
   if (asked <= 0) return {"0", {}};
-  return call.server.database.WithTransaction([&](Transaction& tx) {
-    const std::int64_t now = call.server.clock.NowMs(tx);
+  const bool budgetSpent = call.server.database.WithReadTransaction([&](Transaction& tx) {
+    const auto row = tx.QueryOne("SELECT point_hour, point_hour_added FROM fn_players WHERE player_id = ?", {call.playerId});
+    return row && !row->IsNull(0) && row->Int(0) == UtcCalendar::HourNumber(call.server.clock.NowMs(tx)) &&
+           row->Int(1) >= call.settings.maxPointsPerHour;
+  });
+  if (budgetSpent) return {"0", {}};
+  return FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     const std::int64_t hour = UtcCalendar::HourNumber(now);
-    FunctionPlayer::Lock(tx, call.playerId);
     const auto row = tx.QueryOne("SELECT point_hour, point_hour_added FROM fn_players WHERE player_id = ?", {call.playerId});
     const std::int64_t usedThisHour = row && !row->IsNull(0) && row->Int(0) == hour ? row->Int(1) : 0;
     const std::int64_t added =
@@ -61,8 +65,12 @@ FunctionAnswer SeasonFunctions::ValidateMonthlyReward(const FunctionCall& call) 
     throw protocol::ApiError(protocol::ErrorCode::InvalidParams, "LeaderboardVersion is out of range");
   }
   const std::int64_t endedVersion = namedVersion - 1;
-  return call.server.database.WithTransaction([&](Transaction& tx) {
-    const std::int64_t now = call.server.clock.NowMs(tx);
+  const bool collected = call.server.database.WithReadTransaction([&](Transaction& tx) {
+    return tx.QueryOne("SELECT 1 FROM fn_season_claims WHERE player_id = ? AND version = ?", {call.playerId, endedVersion})
+        .has_value();
+  });
+  if (collected) return {"0", {"season reward already collected"}};
+  return FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     if (UtcCalendar::InMonthStartWindow(now, call.settings.maintenanceMinutes)) {
       // The ended season is settled during the maintenance window; the client asks again later.
       throw protocol::ApiError(503, static_cast<int>(protocol::ErrorCode::FunctionFailed), "FunctionFailed",
@@ -70,7 +78,6 @@ FunctionAnswer SeasonFunctions::ValidateMonthlyReward(const FunctionCall& call) 
     }
     const std::int64_t current = call.server.seasons.VersionAt(now);
     if (endedVersion < 1 || endedVersion >= current) return FunctionAnswer{"0", {"season has not ended"}};
-    FunctionPlayer::Lock(tx, call.playerId);
     if (tx.QueryOne("SELECT 1 FROM fn_season_claims WHERE player_id = ? AND version = ?", {call.playerId, endedVersion})) {
       return FunctionAnswer{"0", {"season reward already collected"}};
     }

@@ -21,9 +21,12 @@ const ShopItem& FindItem(const FunctionCall& call, ShopItemKind kind) {
 
 // Debits the price in one transaction; answers whether the balance covered it.
 bool Buy(const FunctionCall& call, const ShopItem& item) {
-  return call.server.database.WithTransaction([&](Transaction& tx) {
-    const std::int64_t now = call.server.clock.NowMs(tx);
-    FunctionPlayer::Lock(tx, call.playerId);
+  const bool shortOfGems = call.server.database.WithReadTransaction([&](Transaction& tx) {
+    return FunctionPlayer::Peek(tx, call.playerId, "SELECT gems FROM fn_players WHERE player_id = ?").value_or(0) <
+           item.gemCost;
+  });
+  if (shortOfGems) return false;
+  return FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     return GemWallet::TryDebit(tx, call.playerId, item.gemCost, "shop " + item.name, now).has_value();
   });
 }

@@ -56,9 +56,15 @@ FunctionAnswer TimeFunctions::GetServerTimeNow(const FunctionCall& call) {
 }
 
 FunctionAnswer TimeFunctions::GetServerTimestamp(const FunctionCall& call) {
-  return call.server.database.WithTransaction([&](Transaction& tx) {
+  // Every request after the day's first answers "false" without the write lock.
+  const auto seenToday = call.server.database.WithReadTransaction([&](Transaction& tx) -> std::optional<std::int64_t> {
     const std::int64_t now = call.server.clock.NowMs(tx);
-    FunctionPlayer::Lock(tx, call.playerId);
+    const auto day = FunctionPlayer::Peek(tx, call.playerId, "SELECT last_login_day FROM fn_players WHERE player_id = ?");
+    if (day && *day >= UtcCalendar::DayNumber(now)) return now;
+    return std::nullopt;
+  });
+  if (seenToday) return {UtcCalendar::ColonText(*seenToday) + ":false", {}};
+  return FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     const bool newDay = TakeNewDayVerdict(tx, call.playerId, now);
     return FunctionAnswer{UtcCalendar::ColonText(now) + (newDay ? ":true" : ":false"), {}};
   });
@@ -76,9 +82,7 @@ FunctionAnswer TimeFunctions::GetGameStartTimestamp(const FunctionCall& call) {
 }
 
 FunctionAnswer TimeFunctions::SetGameStartTimestamp(const FunctionCall& call) {
-  call.server.database.WithTransaction([&](Transaction& tx) {
-    const std::int64_t now = call.server.clock.NowMs(tx);
-    FunctionPlayer::Lock(tx, call.playerId);
+  FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     tx.Execute("UPDATE fn_players SET game_start_ms = ? WHERE player_id = ?", {now, call.playerId});
   });
   return {};
