@@ -210,7 +210,8 @@ TweenHandle Tween::Move(Transform& target, Vector3 localTo, float duration) {
   Transform* t = &target;
   return Start(target.gameObject(), target.lifetime(), duration, [t, localTo] {
     const Vector3 from = t->localPosition();
-    return std::function<void(float)>([t, from, localTo](float k) { t->SetLocalPosition(from + (localTo - from) * k); });
+    return std::function<void(float)>(
+        [t, from, localTo](float k) { t->SetLocalPosition(from + (localTo - from) * k); });
   });
 }
 
@@ -234,7 +235,8 @@ TweenHandle Tween::Rotate(Transform& target, Vector3 eulerTo, float duration) {
   Transform* t = &target;
   return Start(target.gameObject(), target.lifetime(), duration, [t, eulerTo] {
     const Vector3 from = t->localEulerAngles();
-    return std::function<void(float)>([t, from, eulerTo](float k) { t->SetLocalEulerAngles(from + (eulerTo - from) * k); });
+    return std::function<void(float)>(
+        [t, from, eulerTo](float k) { t->SetLocalEulerAngles(from + (eulerTo - from) * k); });
   });
 }
 

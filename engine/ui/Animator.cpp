@@ -77,7 +77,8 @@ bool Animator::TakeTransition() {
   const float normalized = length > 0.0f ? time_ / length : 1.0f;
   for (const AnimatorTransition& t : controller_->transitions) {
     if (!t.from.empty() && t.from != state_->name) continue;
-    if (t.from.empty() && t.to == state_->name && t.trigger.empty()) continue;  // "any state" never loops on itself by time
+    if (t.from.empty() && t.to == state_->name && t.trigger.empty())
+      continue;  // "any state" never loops on itself by time
     if (t.trigger.empty() && !t.hasExitTime) continue;
     if (t.hasExitTime && normalized < t.exitTime) continue;
     if (!t.trigger.empty() && !IsTriggerSet(t.trigger)) continue;

@@ -23,7 +23,8 @@ void Collect(const GameObject& obj, const UiFrame& frame, Vector2 point, bool bl
   if (blocking && frame.hasRect && toLocal) {
     const Vector2 local = toLocal->Apply(point);
     for (const auto& c : obj.components())
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->raycastTarget() && g->HitsLocalPoint(local, frame.rect))
+      if (auto* g = dynamic_cast<Graphic*>(c.get());
+          g && g->enabled() && g->raycastTarget() && g->HitsLocalPoint(local, frame.rect))
         hits.push_back(g);
   }
   for (const GameObject* child : obj.children()) Collect(*child, UiFrame::Child(*child, frame), point, blocking, hits);

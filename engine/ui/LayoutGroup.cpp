@@ -24,7 +24,8 @@ Vector2 LayoutGroup::CurrentSize(const RectTransform& child) { return child.rect
 
 Vector2 LayoutGroup::PreferredSize(const RectTransform& child) {
   const Vector2 size = CurrentSize(child);
-  if (const auto* text = child.gameObject().GetComponent<Text>()) return {text->PreferredWidth(), text->PreferredHeight()};
+  if (const auto* text = child.gameObject().GetComponent<Text>())
+    return {text->PreferredWidth(), text->PreferredHeight()};
   return size;
 }
 

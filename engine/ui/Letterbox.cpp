@@ -9,7 +9,8 @@ Letterbox Letterbox::Fit(Vector2 windowSize, Vector2 referenceSize) {
   box.reference = referenceSize;
   if (referenceSize.x <= 0.0f || referenceSize.y <= 0.0f || windowSize.x <= 0.0f || windowSize.y <= 0.0f) return box;
   box.scale = std::min(windowSize.x / referenceSize.x, windowSize.y / referenceSize.y);
-  box.offset = {(windowSize.x - referenceSize.x * box.scale) * 0.5f, (windowSize.y - referenceSize.y * box.scale) * 0.5f};
+  box.offset = {(windowSize.x - referenceSize.x * box.scale) * 0.5f,
+                (windowSize.y - referenceSize.y * box.scale) * 0.5f};
   return box;
 }
 

@@ -15,7 +15,8 @@ namespace engine {
 
 namespace {
 
-// A word, the spaces before it, or a line feed, cut so that each piece keeps one style.
+// A word, a stretch of spaces (empty where a line may break between characters), or a line feed; each piece
+// keeps one style.
 struct Piece {
   TextRun run;
   enum Kind { Word, Space, Break } kind = Word;
@@ -30,7 +31,8 @@ bool BreaksAnywhere(char32_t cp) {
 
 // Marks drawn on the character before them, never to be cut from it.
 bool IsCombining(char32_t cp) {
-  return (cp >= 0x0300 && cp <= 0x036F) || cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E);
+  return (cp >= 0x0300 && cp <= 0x036F) || cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) ||
+         (cp >= 0x0E47 && cp <= 0x0E4E);
 }
 
 // The code point starting at s[i] and its length in bytes; a malformed byte stands for itself.
@@ -53,7 +55,8 @@ std::vector<Piece> Split(const std::vector<TextRun>& runs) {
     pieces.push_back(Piece{TextRun{run.text.substr(from, to - from), run.size, run.color}, kind});
   };
   auto breakOpportunity = [&](const TextRun& run) {
-    if (!pieces.empty() && pieces.back().kind == Piece::Word) pieces.push_back(Piece{TextRun{"", run.size, run.color}, Piece::Space});
+    if (!pieces.empty() && pieces.back().kind == Piece::Word)
+      pieces.push_back(Piece{TextRun{"", run.size, run.color}, Piece::Space});
   };
   for (const TextRun& run : runs) {
     size_t i = 0;

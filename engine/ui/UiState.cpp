@@ -32,17 +32,22 @@ nlohmann::json UiState::Of(const GameObject& object) {
     out["position"] = {Round(p.x), Round(p.y), Round(p.z)};
   }
   if (const auto* image = object.GetComponent<Image>())
-    out["image"] = {{"sprite", image->sprite()}, {"color", Colour(image->color())}, {"fill", Round(image->fillAmount())},
+    out["image"] = {{"sprite", image->sprite()},
+                    {"color", Colour(image->color())},
+                    {"fill", Round(image->fillAmount())},
                     {"enabled", image->enabled()}};
   if (const auto* text = object.GetComponent<Text>())
-    out["text"] = {{"text", text->PlainText()}, {"color", Colour(text->color())}, {"width", Round(text->PreferredWidth())},
+    out["text"] = {{"text", text->PlainText()},
+                   {"color", Colour(text->color())},
+                   {"width", Round(text->PreferredWidth())},
                    {"enabled", text->enabled()}};
   if (const auto* group = object.GetComponent<CanvasGroup>())
     out["group"] = {{"alpha", Round(group->alpha())}, {"interactable", group->interactable()},
                     {"blocksRaycasts", group->blocksRaycasts()}};
   if (const auto* button = object.GetComponent<Button>()) out["button"] = {{"interactable", button->IsInteractable()}};
   if (const auto* anim = object.GetComponent<Animation>())
-    out["animation"] = {{"clip", anim->CurrentClip()}, {"playing", anim->IsPlaying()}, {"time", Round(anim->NormalizedTime())}};
+    out["animation"] = {
+        {"clip", anim->CurrentClip()}, {"playing", anim->IsPlaying()}, {"time", Round(anim->NormalizedTime())}};
   if (const auto* animator = object.GetComponent<Animator>()) {
     const AnimatorStateInfo info = animator->CurrentStateInfo();
     out["animator"] = {{"state", info.name}, {"time", Round(info.normalizedTime)}, {"speed", Round(animator->speed())}};

@@ -33,7 +33,8 @@ struct AnimScene {
     AnimationClip pop{"Pop", 1.0f};
     pop.Track("", AnimatedProperty::ScaleX, {{0, 0}, {1, 2}})
         .Track("Glow", AnimatedProperty::Alpha, {{0, 0}, {1, 1}})
-        .Track("Glow", AnimatedProperty::Active, AnimationCurve({{0, 0}, {0.2f, 1}}, AnimationCurve::Interpolation::Constant))
+        .Track("Glow", AnimatedProperty::Active,
+               AnimationCurve({{0, 0}, {0.2f, 1}}, AnimationCurve::Interpolation::Constant))
         .Track("Missing/Child", AnimatedProperty::ScaleY, {{0, 5}})
         .Sprites("Icon", {{0, "egg"}, {0.5f, "hatched"}})
         .Event(0.5f, "Half");

@@ -169,9 +169,12 @@ TEST(HitTest, ScriptPressHonoursTheSameRules) {
   };
   const Case cases[] = {
       {"plain", [](Scene&) {}, true, nullptr},
-      {"not interactable", [](Scene& s) { s.b.GetComponent<Button>()->SetInteractable(false); }, false, "not interactable"},
-      {"parent group not interactable", [](Scene& s) { s.panel.AddComponent<CanvasGroup>().SetInteractable(false); }, false, "not interactable"},
-      {"parent group lets taps through", [](Scene& s) { s.panel.AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }, false, "lets taps through"},
+      {"not interactable", [](Scene& s) { s.b.GetComponent<Button>()->SetInteractable(false); }, false,
+       "not interactable"},
+      {"parent group not interactable", [](Scene& s) { s.panel.AddComponent<CanvasGroup>().SetInteractable(false); },
+       false, "not interactable"},
+      {"parent group lets taps through", [](Scene& s) { s.panel.AddComponent<CanvasGroup>().SetBlocksRaycasts(false); },
+       false, "lets taps through"},
       {"hidden", [](Scene& s) { s.panel.SetActive(false); }, false, "not active"},
       {"button disabled", [](Scene& s) { s.b.GetComponent<Button>()->SetEnabled(false); }, false, "not active"},
   };

@@ -64,7 +64,8 @@ TEST(Text, ScriptsWithoutSpacesBreakBetweenCharacters) {
   s.text.SetFontSize(40);  // 20 units a glyph: five fit in the 100-wide rect
   s.text.SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
   s.text.SetText("\u4eca\u65e5\u306f\u3044\u3044\u5929\u6c17\u3067\u3059");  // nine characters, no spaces
-  EXPECT_EQ(LineTexts(s.text), (std::vector<std::string>{"\u4eca\u65e5\u306f\u3044\u3044", "\u5929\u6c17\u3067\u3059"}));
+  EXPECT_EQ(LineTexts(s.text),
+            (std::vector<std::string>{"\u4eca\u65e5\u306f\u3044\u3044", "\u5929\u6c17\u3067\u3059"}));
   s.text.SetText("\u0e01\u0e34\u0e19\u0e02\u0e49\u0e32\u0e27\u0e22\u0e31\u0e07");  // Thai: marks stay on their letter
   for (const std::string& line : LineTexts(s.text)) EXPECT_NE(line.substr(0, 3), "\u0e34");
   EXPECT_EQ(LineTexts(s.text)[0], "\u0e01\u0e34\u0e19\u0e02\u0e49");  // the metric counts each mark as a glyph

@@ -50,7 +50,9 @@ TEST(Tween, MovesOverItsDurationAndCompletesOnce) {
 TEST(Tween, YoyoLoopsComeBackToTheStart) {
   TweenScene s;
   bool done = false;
-  Tween::Scale(s.rt, {2, 2, 1}, 1.0f).SetEase(Ease::Linear).SetLoops(2, engine::LoopType::Yoyo).OnComplete([&] { done = true; });
+  Tween::Scale(s.rt, {2, 2, 1}, 1.0f).SetEase(Ease::Linear).SetLoops(2, engine::LoopType::Yoyo).OnComplete([&] {
+    done = true;
+  });
   s.world.Tick(1.5f);
   EXPECT_NEAR(s.rt.localScale().x, 1.5f, 1e-4f);
   EXPECT_FALSE(done);
