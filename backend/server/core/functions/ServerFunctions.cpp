@@ -12,11 +12,10 @@
 namespace backend::server::functions {
 
 ServerFunctions::ServerFunctions(const ServerContext& context)
-    : ServerFunctions(context, FunctionSettings::FromJson(context.config.Json()),
-                      LoadShop(FunctionSettings::FromJson(context.config.Json()))) {}
+    : ServerFunctions(context, FunctionSettings::FromJson(context.config.Json())) {}
 
-ServerFunctions::ServerFunctions(const ServerContext& context, FunctionSettings settings, ShopCatalog shop)
-    : m_Context(context), m_Settings(std::move(settings)), m_Shop(std::move(shop)) {
+ServerFunctions::ServerFunctions(const ServerContext& context, FunctionSettings settings)
+    : m_Context(context), m_Settings(std::move(settings)), m_Shop(LoadShop(m_Settings)) {
   RegisterAll();
 }
 

@@ -18,7 +18,7 @@ enum class FunctionChannel { Functions, Scripts };
 class ServerFunctions {
  public:
   explicit ServerFunctions(const ServerContext& context);
-  ServerFunctions(const ServerContext& context, FunctionSettings settings, ShopCatalog shop);
+  ServerFunctions(const ServerContext& context, FunctionSettings settings);
 
   // Runs the named function for the player. Throws protocol::ApiError: FunctionNotFound for an unknown
   // name, InvalidParams for bad arguments, and whatever the function refuses with.
