@@ -92,8 +92,9 @@ nlohmann::json AdminCommands::ShowPlayer(const std::string& playerId) {
       out["commands"].push_back(row.Text(0));
     }
     out["seasonClaims"] = nlohmann::json::array();
-    for (const auto& row : tx.Query(
-             "SELECT version, final_rank, gems FROM fn_season_claims WHERE player_id = ? ORDER BY version", {playerId})) {
+    for (const auto& row :
+         tx.Query("SELECT version, final_rank, gems FROM fn_season_claims WHERE player_id = ? ORDER BY version",
+                  {playerId})) {
       out["seasonClaims"].push_back({{"version", row.Int(0)}, {"rank", row.Int(1)}, {"gems", row.Int(2)}});
     }
     out["ledger"] = nlohmann::json::array();

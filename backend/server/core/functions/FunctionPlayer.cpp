@@ -12,7 +12,7 @@ void FunctionPlayer::UseRowLocking(Transaction& tx) {
 }
 
 std::optional<std::int64_t> FunctionPlayer::Peek(Transaction& tx, const std::string& playerId,
-                                                std::string_view selectSql) {
+                                                 std::string_view selectSql) {
   const auto row = tx.QueryOne(selectSql, {playerId});
   if (!row || row->IsNull(0)) return std::nullopt;
   return row->Int(0);

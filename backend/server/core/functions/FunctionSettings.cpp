@@ -13,8 +13,8 @@ void ReadCount(const nlohmann::json& section, const char* sectionName, const cha
   const auto it = section.find(key);
   if (it == section.end()) return;
   if (!it->is_number_integer() || it->get<std::int64_t>() < minimum) {
-    throw std::runtime_error(std::string("config: ") + sectionName + "." + key + " must be an integer >= " +
-                             std::to_string(minimum));
+    throw std::runtime_error(std::string("config: ") + sectionName + "." + key +
+                             " must be an integer >= " + std::to_string(minimum));
   }
   out = it->get<std::int64_t>();
 }

@@ -38,9 +38,9 @@ std::optional<std::int64_t> GemWallet::TryDebit(Transaction& tx, const std::stri
                                                 const std::string& reason, std::int64_t nowMs) {
   if (cost <= 0) throw std::logic_error("gem debit must be positive");
   // The balance test is part of the update itself, so no interleaving can take the balance below zero.
-  const auto changed = tx.Execute(
-      "UPDATE fn_players SET gems = gems - ?, ledger_seq = ledger_seq + 1 WHERE player_id = ? AND gems >= ?",
-      {cost, playerId, cost});
+  const auto changed =
+      tx.Execute("UPDATE fn_players SET gems = gems - ?, ledger_seq = ledger_seq + 1 WHERE player_id = ? AND gems >= ?",
+                 {cost, playerId, cost});
   if (changed != 1) return std::nullopt;
   return RecordChange(tx, playerId, -cost, reason, nowMs);
 }

@@ -26,7 +26,8 @@ FunctionAnswer GrantFunctions::SetCustomGemAdd(const FunctionCall& call) {
   const auto named = call.args.OptionalText("playerID", 128);
   FunctionAnswer answer;
   const bool nothingPending = call.server.database.WithReadTransaction([&](Transaction& tx) {
-    const auto pending = FunctionPlayer::Peek(tx, call.playerId, "SELECT pending_gems FROM fn_players WHERE player_id = ?");
+    const auto pending =
+        FunctionPlayer::Peek(tx, call.playerId, "SELECT pending_gems FROM fn_players WHERE player_id = ?");
     return pending.value_or(0) <= 0;
   });
   const auto acknowledge = [&](Transaction& tx, std::int64_t now) {
@@ -34,7 +35,8 @@ FunctionAnswer GrantFunctions::SetCustomGemAdd(const FunctionCall& call) {
   };
   const std::int64_t credited = nothingPending ? 0 : FunctionPlayer::Locked(call.server, call.playerId, acknowledge);
   if (named && *named != call.playerId) {
-    answer.logs.push_back("playerID " + *named + " is not the signed-in player; acknowledged the signed-in player's grant");
+    answer.logs.push_back("playerID " + *named +
+                          " is not the signed-in player; acknowledged the signed-in player's grant");
   }
   answer.logs.push_back(credited > 0 ? "CustomGemAdd " + std::to_string(credited) + " added to the gem balance"
                                      : "CustomGemAdd nothing pending");

@@ -43,7 +43,8 @@ void OperatorQueue::PushCommand(Transaction& tx, const std::string& playerId, co
     throw std::invalid_argument("a command must have 1 to 256 bytes");
   }
   for (const char c : command) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) throw std::invalid_argument("a command cannot hold control characters");
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      throw std::invalid_argument("a command cannot hold control characters");
   }
   tx.Execute("UPDATE fn_players SET command_seq = command_seq + 1 WHERE player_id = ?", {playerId});
   const auto seq = tx.QueryOne("SELECT command_seq FROM fn_players WHERE player_id = ?", {playerId});

@@ -25,7 +25,8 @@ class OperatorQueue {
   // an empty text, a text over the bound or one with control characters.
   static void PushCommand(Transaction& tx, const std::string& playerId, const std::string& command, std::int64_t nowMs);
   // Drops the command the player was shown and shows the next one ("" when none). Answers the dropped one.
-  static std::optional<std::string> AcknowledgeCommand(Transaction& tx, const std::string& playerId, std::int64_t nowMs);
+  static std::optional<std::string> AcknowledgeCommand(Transaction& tx, const std::string& playerId,
+                                                       std::int64_t nowMs);
 };
 
 }  // namespace backend::server::functions

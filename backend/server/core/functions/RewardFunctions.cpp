@@ -23,14 +23,16 @@ FunctionAnswer RewardFunctions::ClaimDailyReward(const FunctionCall& call) {
   // The client always says it watched the advert; the flag is checked for shape and changes nothing.
   (void)call.args.BoolOr("watchAd", true);
   const bool claimedToday = call.server.database.WithReadTransaction([&](Transaction& tx) {
-    const auto day = FunctionPlayer::Peek(tx, call.playerId, "SELECT daily_claim_day FROM fn_players WHERE player_id = ?");
+    const auto day =
+        FunctionPlayer::Peek(tx, call.playerId, "SELECT daily_claim_day FROM fn_players WHERE player_id = ?");
     return day && *day >= UtcCalendar::DayNumber(call.server.clock.NowMs(tx));
   });
   if (claimedToday) return Gems(0);
   return FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     const std::int64_t today = UtcCalendar::DayNumber(now);
     const auto claimed = tx.Execute(
-        "UPDATE fn_players SET daily_claim_day = ? WHERE player_id = ? AND (daily_claim_day IS NULL OR daily_claim_day < ?)",
+        "UPDATE fn_players SET daily_claim_day = ? WHERE player_id = ? AND (daily_claim_day IS NULL OR daily_claim_day "
+        "< ?)",
         {today, call.playerId, today});
     if (claimed != 1) return Gems(0);
     KeyValueStore::Set(tx, DataTable::ReadOnly, call.playerId, "CanClaimDailyReward", "0", now);
@@ -50,7 +52,8 @@ FunctionAnswer RewardFunctions::FinishWatchGemAd(const FunctionCall& call) {
   return FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     const std::int64_t readyBefore = now - call.settings.advertCooldownSeconds * 1000;
     const auto paid = tx.Execute(
-        "UPDATE fn_players SET gem_ad_ms = ? WHERE player_id = ? AND (gem_ad_ms IS NULL OR gem_ad_ms <= ? OR gem_ad_ms > ?)",
+        "UPDATE fn_players SET gem_ad_ms = ? WHERE player_id = ? AND (gem_ad_ms IS NULL OR gem_ad_ms <= ? OR gem_ad_ms "
+        "> ?)",
         {now, call.playerId, readyBefore, now});
     if (paid != 1) return Gems(0);
     const std::int64_t gems = call.settings.advertGems;

@@ -36,18 +36,19 @@ FunctionAnswer SeasonFunctions::AddGlobalPoint(const FunctionCall& call) {
   const std::int64_t asked = call.args.Int("addAmount");
   if (asked <= 0) return {"0", {}};
   const bool budgetSpent = call.server.database.WithReadTransaction([&](Transaction& tx) {
-    const auto row = tx.QueryOne("SELECT point_hour, point_hour_added FROM fn_players WHERE player_id = ?", {call.playerId});
+    const auto row =
+        tx.QueryOne("SELECT point_hour, point_hour_added FROM fn_players WHERE player_id = ?", {call.playerId});
     return row && !row->IsNull(0) && row->Int(0) == UtcCalendar::HourNumber(call.server.clock.NowMs(tx)) &&
            row->Int(1) >= call.settings.maxPointsPerHour;
   });
   if (budgetSpent) return {"0", {}};
   return FunctionPlayer::Locked(call.server, call.playerId, [&](Transaction& tx, std::int64_t now) {
     const std::int64_t hour = UtcCalendar::HourNumber(now);
-    const auto row = tx.QueryOne("SELECT point_hour, point_hour_added FROM fn_players WHERE player_id = ?", {call.playerId});
+    const auto row =
+        tx.QueryOne("SELECT point_hour, point_hour_added FROM fn_players WHERE player_id = ?", {call.playerId});
     const std::int64_t usedThisHour = row && !row->IsNull(0) && row->Int(0) == hour ? row->Int(1) : 0;
-    const std::int64_t added =
-        std::max<std::int64_t>(0, std::min({asked, call.settings.maxPointsPerCall,
-                                            call.settings.maxPointsPerHour - usedThisHour}));
+    const std::int64_t added = std::max<std::int64_t>(
+        0, std::min({asked, call.settings.maxPointsPerCall, call.settings.maxPointsPerHour - usedThisHour}));
     if (added == 0) return FunctionAnswer{"0", {}};
     tx.Execute("UPDATE fn_players SET point_hour = ?, point_hour_added = ? WHERE player_id = ?",
                {hour, usedThisHour + added, call.playerId});
@@ -66,7 +67,8 @@ FunctionAnswer SeasonFunctions::ValidateMonthlyReward(const FunctionCall& call) 
   }
   const std::int64_t endedVersion = namedVersion - 1;
   const bool collected = call.server.database.WithReadTransaction([&](Transaction& tx) {
-    return tx.QueryOne("SELECT 1 FROM fn_season_claims WHERE player_id = ? AND version = ?", {call.playerId, endedVersion})
+    return tx
+        .QueryOne("SELECT 1 FROM fn_season_claims WHERE player_id = ? AND version = ?", {call.playerId, endedVersion})
         .has_value();
   });
   if (collected) return {"0", {"season reward already collected"}};
@@ -78,7 +80,8 @@ FunctionAnswer SeasonFunctions::ValidateMonthlyReward(const FunctionCall& call) 
     }
     const std::int64_t current = call.server.seasons.VersionAt(now);
     if (endedVersion < 1 || endedVersion >= current) return FunctionAnswer{"0", {"season has not ended"}};
-    if (tx.QueryOne("SELECT 1 FROM fn_season_claims WHERE player_id = ? AND version = ?", {call.playerId, endedVersion})) {
+    if (tx.QueryOne("SELECT 1 FROM fn_season_claims WHERE player_id = ? AND version = ?",
+                    {call.playerId, endedVersion})) {
       return FunctionAnswer{"0", {"season reward already collected"}};
     }
     const std::int64_t rank = Statistics::Rank(tx, call.playerId, kStatistic, endedVersion).value_or(-1);
@@ -94,9 +97,11 @@ FunctionAnswer SeasonFunctions::ValidateMonthlyReward(const FunctionCall& call) 
       storedVersion = 0;
     }
     if (endedVersion + 1 > storedVersion) {
-      KeyValueStore::Set(tx, DataTable::ReadOnly, call.playerId, "LeaderboardVersion", std::to_string(endedVersion + 1), now);
+      KeyValueStore::Set(tx, DataTable::ReadOnly, call.playerId, "LeaderboardVersion", std::to_string(endedVersion + 1),
+                         now);
     }
-    KeyValueStore::Set(tx, DataTable::ReadOnly, call.playerId, "LeaderboardLastMonthRanking", std::to_string(rank), now);
+    KeyValueStore::Set(tx, DataTable::ReadOnly, call.playerId, "LeaderboardLastMonthRanking", std::to_string(rank),
+                       now);
     FunctionAnswer answer{std::to_string(gems), {}};
     if (claimedRank != rank) {
       answer.logs.push_back("client rank " + std::to_string(claimedRank) + " differs from server rank " +

@@ -21,7 +21,7 @@ ServerFunctions::ServerFunctions(const ServerContext& context, FunctionSettings 
 
 ShopCatalog ServerFunctions::LoadShop(const FunctionSettings& settings) {
   return ShopCatalog::Load(settings.shopFile.empty() ? ShopCatalog::DefaultFile()
-                                                   : std::filesystem::path(settings.shopFile));
+                                                     : std::filesystem::path(settings.shopFile));
 }
 
 void ServerFunctions::RegisterAll() {

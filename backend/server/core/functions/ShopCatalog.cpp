@@ -38,7 +38,8 @@ ShopItem ParseItem(const nlohmann::json& entry, size_t index) {
     const auto multiplier = entry.find("goldMultiplier");
     if (multiplier == entry.end() || !multiplier->is_number()) Fail(item.name + " needs a goldMultiplier");
     item.goldMultiplier = multiplier->get<double>();
-    if (!(item.goldMultiplier > 0) || !std::isfinite(item.goldMultiplier)) Fail(item.name + ": goldMultiplier must be positive");
+    if (!(item.goldMultiplier > 0) || !std::isfinite(item.goldMultiplier))
+      Fail(item.name + ": goldMultiplier must be positive");
   } else if (kindText == "pack") {
     item.kind = ShopItemKind::Pack;
     const auto pack = entry.find("packType");

@@ -59,7 +59,8 @@ FunctionAnswer TimeFunctions::GetServerTimestamp(const FunctionCall& call) {
   // Every request after the day's first answers "false" without the write lock.
   const auto seenToday = call.server.database.WithReadTransaction([&](Transaction& tx) -> std::optional<std::int64_t> {
     const std::int64_t now = call.server.clock.NowMs(tx);
-    const auto day = FunctionPlayer::Peek(tx, call.playerId, "SELECT last_login_day FROM fn_players WHERE player_id = ?");
+    const auto day =
+        FunctionPlayer::Peek(tx, call.playerId, "SELECT last_login_day FROM fn_players WHERE player_id = ?");
     if (day && *day >= UtcCalendar::DayNumber(now)) return now;
     return std::nullopt;
   });

@@ -31,7 +31,8 @@ TEST_P(AccountFunctions, MarkedAccountIsPurgedOnlyAfterTheGracePeriod) {
 TEST_P(AccountFunctions, CancellingOrSigningInAgainLiftsTheMark) {
   SetClock("2026-07-01T12:00:00Z");
   const Player cancels = SignIn();
-  const std::string returnsId = "functions-returning-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+  const std::string returnsId =
+      "functions-returning-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
   const Player returns = SignInAs(returnsId);
   ASSERT_EQ(Call(cancels, "MarkDeletion", {{"cancelDelete", false}}).status, 200);
   ASSERT_EQ(Call(returns, "MarkDeletion", {{"cancelDelete", false}}).status, 200);

@@ -30,7 +30,8 @@ class ExactlyOnce : public FunctionsTest {
 TEST_P(ExactlyOnce, DailyRewardAdvertAndRating) {
   SetClock("2026-08-05T10:00:00Z");
   const Player player = SignIn();
-  EXPECT_EQ(RaceCalls(player, "ClaimDailyReward", {{"watchAd", true}}), (std::map<std::string, int>{{"0", 49}, {"50", 1}}));
+  EXPECT_EQ(RaceCalls(player, "ClaimDailyReward", {{"watchAd", true}}),
+            (std::map<std::string, int>{{"0", 49}, {"50", 1}}));
   EXPECT_EQ(RaceCalls(player, "FinishWatchGemAd", nullptr), (std::map<std::string, int>{{"0", 49}, {"10", 1}}));
   EXPECT_EQ(RaceCalls(player, "RateGame", {{"addGem", true}}), (std::map<std::string, int>{{"0", 49}, {"100", 1}}));
   EXPECT_EQ(Gems(player), 160);
@@ -59,9 +60,9 @@ TEST_P(ExactlyOnce, PurchasesRacedAcrossTwoServers) {
 TEST_P(ExactlyOnce, GrantAcknowledgement) {
   const Player player = SignIn();
   ASSERT_EQ(Admin({"grant-gems", player.id, "300"}).exitCode, 0);
-  const nlohmann::json body = {{"name", "SetCustomGemAdd"},
-                               {"args", {{"playerID", player.id}, {"customGemAdd", "0"}}}};
-  EXPECT_EQ(Tally(Parallel(kRacers, "/v1/scripts/execute", body, player)), (std::map<std::string, int>{{"0", 49}, {"300", 1}}));
+  const nlohmann::json body = {{"name", "SetCustomGemAdd"}, {"args", {{"playerID", player.id}, {"customGemAdd", "0"}}}};
+  EXPECT_EQ(Tally(Parallel(kRacers, "/v1/scripts/execute", body, player)),
+            (std::map<std::string, int>{{"0", 49}, {"300", 1}}));
   EXPECT_EQ(Gems(player), 300);
 }
 
@@ -69,7 +70,8 @@ TEST_P(ExactlyOnce, MonthlyRewardAndPointBudget) {
   SetClock("2026-08-05T10:00:00Z");
   Player player = SignIn();
   // 50 additions of 100 against a budget of 2500 an hour: exactly 25 land.
-  EXPECT_EQ(RaceCalls(player, "AddGlobalPoint", {{"addAmount", 100}}), (std::map<std::string, int>{{"0", 25}, {"100", 25}}));
+  EXPECT_EQ(RaceCalls(player, "AddGlobalPoint", {{"addAmount", 100}}),
+            (std::map<std::string, int>{{"0", 25}, {"100", 25}}));
   EXPECT_EQ(Result(player, "GetPlayerLeaderboardStat"), "2500_0");
 
   SetClock("2026-09-01T01:00:00Z");

@@ -24,7 +24,8 @@ TEST_P(FunctionRoutes, MalformedCallsAreClientErrorsAndTheServerKeepsServing) {
       {"/v1/functions/execute", "{\"name\": ", player.ticket, 400, 1000},
       {"/v1/scripts/execute", R"({"name": "GetServerTimeNow"})", player.ticket, 404, 1300},
       {"/v1/functions/execute", R"({"name": "SetCustomGemAdd", "args": {}})", player.ticket, 404, 1300},
-      {"/v1/functions/execute", R"({"name": "ClaimDailyReward", "args": {"watchAd": "maybe"}})", player.ticket, 400, 1000},
+      {"/v1/functions/execute", R"({"name": "ClaimDailyReward", "args": {"watchAd": "maybe"}})", player.ticket, 400,
+       1000},
   };
   for (const auto& c : cases) {
     const auto answer = Client().PostRaw(c.path, c.body, c.ticket);

@@ -28,7 +28,8 @@ void FunctionsTest::SetUp() {
   m_Db = std::make_unique<TestDatabase>(GetParam());
   m_ConfigPath = m_Db->Folder() + "/functions-admin.json";
   std::ofstream(m_ConfigPath) << FunctionsConfig().dump(2);
-  m_Server = std::make_unique<ServerProcess>(ServerProcess::Options{m_Db->Url(), m_Db->Folder(), FunctionsConfig(), true});
+  m_Server =
+      std::make_unique<ServerProcess>(ServerProcess::Options{m_Db->Url(), m_Db->Folder(), FunctionsConfig(), true});
   m_Client = std::make_unique<TestClient>(m_Server->Port());
 }
 
@@ -52,7 +53,8 @@ void FunctionsTest::TearDown() {
 }
 
 Player FunctionsTest::SignIn() {
-  const std::string customId = "functions-" + std::to_string(++m_Players) + "-" + std::to_string(std::random_device{}());
+  const std::string customId =
+      "functions-" + std::to_string(++m_Players) + "-" + std::to_string(std::random_device{}());
   return SignInAs(customId);
 }
 

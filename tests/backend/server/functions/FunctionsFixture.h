@@ -42,7 +42,7 @@ class FunctionsTest : public ::testing::TestWithParam<Engine> {
   // The result text of a successful call; fails the test on any other answer.
   std::string Result(const Player& player, const std::string& name, const nlohmann::json& args = nullptr);
   std::string ReadOnly(const Player& player, const std::string& key);  // "" when absent
-  std::int64_t Gems(const Player& player);                              // the "GemAmount" mirror
+  std::int64_t Gems(const Player& player);                             // the "GemAmount" mirror
 
   // `lumen-server admin --db URL --config FILE [--test-mode] ARGS...`
   AdminRun Admin(const std::vector<std::string>& args, bool testMode = true);
@@ -67,8 +67,8 @@ class FunctionsTest : public ::testing::TestWithParam<Engine> {
   int m_Players = 0;
 };
 
-#define LUMEN_FUNCTIONS_BOTH_ENGINES(Suite)                                                       \
-  INSTANTIATE_TEST_SUITE_P(Engines, Suite,                                                        \
+#define LUMEN_FUNCTIONS_BOTH_ENGINES(Suite)                                                                       \
+  INSTANTIATE_TEST_SUITE_P(Engines, Suite,                                                                        \
                            ::testing::Values(::backend::test::Engine::Sqlite, ::backend::test::Engine::Postgres), \
                            [](const auto& engineInfo) { return ::backend::test::EngineName(engineInfo.param); })
 

@@ -6,9 +6,9 @@ namespace {
 class SeasonFunctions : public FunctionsTest {
  protected:
   std::int64_t BoardPoints(const Player& player, std::int64_t version) {
-    const auto answer = Client().Post(
-        "/v1/leaderboard/get", {{"statistic", "GlobalPoint"}, {"start", 0}, {"max", 100}, {"version", version}},
-        player.ticket);
+    const auto answer =
+        Client().Post("/v1/leaderboard/get",
+                      {{"statistic", "GlobalPoint"}, {"start", 0}, {"max", 100}, {"version", version}}, player.ticket);
     EXPECT_EQ(answer.status, 200) << answer.text;
     for (const auto& entry : answer.body["entries"]) {
       if (entry["playerId"] == player.id) return entry["value"].get<std::int64_t>();

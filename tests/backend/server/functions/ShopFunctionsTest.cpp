@@ -20,11 +20,12 @@ TEST_P(ShopFunctions, PurchasesDebitThePriceOrAreRefusedWithoutSpending) {
       {"ValidateShopGoldPurchase", "7", "120_175", 150},
       {"ValidateShopPackPurchase", "27", "100_101", 50},
       {"ValidateShopPackPurchase", "27", "0_-1", 50},
-      {"ValidateShopGoldPurchase", "6", "50_70", 0},    // a balance equal to the price is enough
+      {"ValidateShopGoldPurchase", "6", "50_70", 0},  // a balance equal to the price is enough
       {"ValidateShopGoldPurchase", "6", "0_0", 0},
   };
   for (const auto& step : steps) {
-    EXPECT_EQ(Result(player, step.function, {{"IAPIndex", step.item}}), step.answer) << step.function << " " << step.item;
+    EXPECT_EQ(Result(player, step.function, {{"IAPIndex", step.item}}), step.answer)
+        << step.function << " " << step.item;
     EXPECT_EQ(Gems(player), step.balanceAfter) << step.function << " " << step.item;
   }
 }
@@ -38,7 +39,7 @@ TEST_P(ShopFunctions, ItemsTheShopDoesNotSellAreBadRequests) {
   } cases[] = {
       {"ValidateShopGoldPurchase", {{"IAPIndex", "27"}}},  // a pack through the coin function
       {"ValidateShopPackPurchase", {{"IAPIndex", "6"}}},
-      {"ValidateShopPackPurchase", {{"IAPIndex", "8"}}},   // not in this table
+      {"ValidateShopPackPurchase", {{"IAPIndex", "8"}}},  // not in this table
       {"ValidateShopGoldPurchase", {{"IAPIndex", "six"}}},
       {"ValidateShopGoldPurchase", nlohmann::json::object()},
   };

@@ -46,7 +46,7 @@ TEST(ShopTable, BrokenTablesAreRefused) {
 
 TEST(FunctionSettings, SeasonRewardDefaultsFollowTheRankTable) {
   const FunctionSettings settings;
-  const std::pair<int, long> cases[] = {{-1, 0},  {0, 10000}, {1, 5000}, {2, 3000}, {3, 1000},
+  const std::pair<int, long> cases[] = {{-1, 0},   {0, 10000}, {1, 5000}, {2, 3000}, {3, 1000},
                                         {9, 1000}, {10, 500},  {99, 500}, {100, 0}};
   for (const auto& [rank, gems] : cases) EXPECT_EQ(settings.SeasonGemsForRank(rank), gems) << rank;
 }
@@ -60,8 +60,10 @@ TEST(FunctionSettings, ConfigSectionsOverrideAndBadValuesAreRefused) {
   EXPECT_EQ(settings.SeasonGemsForRank(4), 99);
   EXPECT_EQ(settings.SeasonGemsForRank(5), 0);
   EXPECT_EQ(settings.deletionGraceSeconds, 2 * 86400);
-  EXPECT_THROW(FunctionSettings::FromJson(nlohmann::json::parse(R"({"rewards": {"dailyGems": -1}})")), std::runtime_error);
-  EXPECT_THROW(FunctionSettings::FromJson(nlohmann::json::parse(R"({"season": {"maxPointsPerCall": 0}})")), std::runtime_error);
+  EXPECT_THROW(FunctionSettings::FromJson(nlohmann::json::parse(R"({"rewards": {"dailyGems": -1}})")),
+               std::runtime_error);
+  EXPECT_THROW(FunctionSettings::FromJson(nlohmann::json::parse(R"({"season": {"maxPointsPerCall": 0}})")),
+               std::runtime_error);
 }
 
 }  // namespace
