@@ -64,7 +64,7 @@ LumenServer::LumenServer(ServerOptions options) : m_State(std::make_unique<State
   s.http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
   s.http.set_payload_max_length(http.maxBodyBytes);
   s.http.set_read_timeout(http.readTimeoutSeconds, 0);
-  s.http.set_keep_alive_max_count(10000);
+  s.http.set_keep_alive_max_count(static_cast<std::size_t>(http.keepAliveMaxRequests));
   s.http.set_keep_alive_timeout(http.keepAliveSeconds);
   // Answers go out in several writes; without this each request waits for a delayed ACK.
   s.http.set_tcp_nodelay(true);

@@ -45,6 +45,7 @@ Config::Config(nlohmann::json json) : m_Json(std::move(json)) {
   m_Http.threads = Read<int>(http, "threads", m_Http.threads);
   m_Http.readTimeoutSeconds = Read<int>(http, "readTimeoutSeconds", m_Http.readTimeoutSeconds);
   m_Http.keepAliveSeconds = Read<int>(http, "keepAliveSeconds", m_Http.keepAliveSeconds);
+  m_Http.keepAliveMaxRequests = Read<int>(http, "keepAliveMaxRequests", m_Http.keepAliveMaxRequests);
   m_PoolSize = Read<int>(Section("database"), "poolSize", m_PoolSize);
   m_TicketLifetimeSeconds = Read<std::int64_t>(Section("session"), "ticketLifetimeSeconds", m_TicketLifetimeSeconds);
   const auto& rate = Section("rateLimit");
@@ -67,7 +68,7 @@ Config::Config(nlohmann::json json) : m_Json(std::move(json)) {
   m_GameService.googleSecret = Read<std::string>(game, "googleSecret", "");
   m_GameService.gameCenterKeys =
       Read<std::map<std::string, std::string>>(game, "gameCenterKeys", std::map<std::string, std::string>{});
-  if (m_Http.maxBodyBytes == 0 || m_Http.threads < 1 || m_PoolSize < 1 || m_TicketLifetimeSeconds < 1 ||
+  if (m_Http.maxBodyBytes == 0 || m_Http.threads < 1 || m_Http.keepAliveMaxRequests < 1 || m_PoolSize < 1 || m_TicketLifetimeSeconds < 1 ||
       m_NameMin < 1 || m_NameMax < m_NameMin || m_LeaderboardMax < 1) {
     throw std::runtime_error("config has a value out of range");
   }

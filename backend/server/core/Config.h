@@ -19,6 +19,8 @@ class Config {
     int threads = 32;
     int readTimeoutSeconds = 10;
     int keepAliveSeconds = 2;  // an idle connection is closed after this; a stop waits at most this long
+    // Each open connection holds a worker thread; closing after this many requests lets waiting connections in.
+    int keepAliveMaxRequests = 100;
   };
   struct Limits {
     int maxKeysPerUpdate = 32;
