@@ -10,8 +10,12 @@ namespace backend::server::functions {
 namespace {
 
 void ShowHeadCommand(Transaction& tx, const std::string& playerId, std::int64_t nowMs) {
-  const auto head = tx.QueryOne("SELECT command FROM fn_commands WHERE player_id = ? ORDER BY seq LIMIT 1", {playerId});
-  KeyValueStore::Set(tx, DataTable::ReadOnly, playerId, "CustomCall", head ? head->Text(0) : "", nowMs);
+  const auto head =
+      tx.QueryOne("SELECT seq, command, shown_ms FROM fn_commands WHERE player_id = ? ORDER BY seq LIMIT 1", {playerId});
+  if (head && head->IsNull(2)) {
+    tx.Execute("UPDATE fn_commands SET shown_ms = ? WHERE player_id = ? AND seq = ?", {nowMs, playerId, head->Int(0)});
+  }
+  KeyValueStore::Set(tx, DataTable::ReadOnly, playerId, "CustomCall", head ? head->Text(1) : "", nowMs);
 }
 
 }  // namespace
@@ -55,9 +59,14 @@ void OperatorQueue::PushCommand(Transaction& tx, const std::string& playerId, co
 
 std::optional<std::string> OperatorQueue::AcknowledgeCommand(Transaction& tx, const std::string& playerId,
                                                              std::int64_t nowMs) {
-  const auto head =
-      tx.QueryOne("SELECT seq, command FROM fn_commands WHERE player_id = ? ORDER BY seq LIMIT 1", {playerId});
+  const auto head = tx.QueryOne(
+      "SELECT c.seq, c.command, c.shown_ms, p.last_login_ms FROM fn_commands c JOIN players p ON p.player_id = c.player_id "
+      "WHERE c.player_id = ? ORDER BY c.seq LIMIT 1",
+      {playerId});
   if (!head) return std::nullopt;
+  // The game acknowledges after reading the command at sign-in, and also calls without one at save time; a
+  // command that became visible only at or after the latest sign-in may not have been read and stays queued.
+  if (head->IsNull(2) || head->Int(2) >= head->Int(3)) return std::nullopt;
   tx.Execute("DELETE FROM fn_commands WHERE player_id = ? AND seq = ?", {playerId, head->Int(0)});
   ShowHeadCommand(tx, playerId, nowMs);
   return head->Text(1);

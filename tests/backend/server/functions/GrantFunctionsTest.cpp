@@ -48,16 +48,30 @@ TEST_P(GrantFunctions, RefusedGrantsChangeNothing) {
   EXPECT_EQ(ReadOnly(player, "CustomGemAdd"), "");
 }
 
-TEST_P(GrantFunctions, CommandsAreShownOneAtATimeUntilAcknowledged) {
-  const Player player = SignIn();
+// The game reads "CustomCall" at sign-in and acknowledges it; it also calls SetCustomCall at save time with
+// nothing read. Only a command shown before the latest sign-in can be the one acknowledged.
+TEST_P(GrantFunctions, CommandsAreShownOneAtATimeAndDroppedOnlyOnceRead) {
+  SetClock("2026-09-10T10:00:00Z");
+  Player player = SignIn();
+  SetClock("2026-09-10T10:00:01Z");
   ASSERT_EQ(Admin({"command", player.id, "SkipTutorial"}).exitCode, 0);
   ASSERT_EQ(Admin({"command", player.id, "AddCoin_5_2"}).exitCode, 0);
   EXPECT_EQ(ReadOnly(player, "CustomCall"), "SkipTutorial");
 
-  const auto ack = Call(player, "SetCustomCall");
-  ASSERT_EQ(ack.status, 200) << ack.text;
-  EXPECT_FALSE(ack.body.contains("result"));
+  const auto early = Call(player, "SetCustomCall");  // a save-time call: the command came after this sign-in
+  ASSERT_EQ(early.status, 200) << early.text;
+  EXPECT_FALSE(early.body.contains("result"));
+  EXPECT_EQ(ReadOnly(player, "CustomCall"), "SkipTutorial");
+
+  SetClock("2026-09-10T10:00:02Z");
+  player = SignInAs(player.customId);
+  ASSERT_EQ(Call(player, "SetCustomCall").status, 200);  // read at this sign-in: dropped
   EXPECT_EQ(ReadOnly(player, "CustomCall"), "AddCoin_5_2");
+  SetClock("2026-09-10T10:00:03Z");
+  ASSERT_EQ(Call(player, "SetCustomCall").status, 200);  // save time: the next one was not read yet
+  EXPECT_EQ(ReadOnly(player, "CustomCall"), "AddCoin_5_2");
+
+  player = SignInAs(player.customId);
   ASSERT_EQ(Call(player, "SetCustomCall").status, 200);
   EXPECT_EQ(ReadOnly(player, "CustomCall"), "");
   EXPECT_EQ(Call(player, "SetCustomCall").status, 200);  // nothing queued: still fine
