@@ -6,23 +6,23 @@
 // Each sequence benchmark reports items_per_second (sequences per second, all client threads together) and
 // prints p50/p99 of one sequence after the run. Healthz on the same server is the HTTP layer's own ceiling.
 // bench/backend_load.sh starts a throw-away PostgreSQL cluster and runs this.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
-#include <httplib.h>
-#include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
 #include "backend/server/LumenServer.h"
 #include "backend/server/core/SeasonCalendar.h"
@@ -115,7 +115,8 @@ nlohmann::json Post(httplib::Client& client, const char* path, const nlohmann::j
     result = client.Post(path, headers, body.dump(), "application/json");
   }
   if (!result || result->status != 200) {
-    throw std::runtime_error(std::string(path) + " failed: " + (result ? result->body : "no answer: " + httplib::to_string(result.error())));
+    throw std::runtime_error(
+        std::string(path) + " failed: " + (result ? result->body : "no answer: " + httplib::to_string(result.error())));
   }
   return nlohmann::json::parse(result->body);
 }
@@ -161,9 +162,10 @@ void BM_SignInSequence(benchmark::State& state, const std::string& engine) {
     Function(client, ticket, "GetGameStartTimestamp");
     Function(client, ticket, "GetServerTimestamp");
     Post(client, "/v1/data/read-only/get",
-         {{"keys", {"GemAmount", "TotalGemAmount", "LeaderboardVersion", "LeaderboardLastMonthRanking",
-                    "DailyLoginCount", "DailyLoginCountLast", "DailyLoginCountAverage", "IsDeletingAccount",
-                    "CoinAmount", "HasRatedGame", "CanClaimDailyReward", "CustomGemAdd", "CustomCall"}}},
+         {{"keys",
+           {"GemAmount", "TotalGemAmount", "LeaderboardVersion", "LeaderboardLastMonthRanking", "DailyLoginCount",
+            "DailyLoginCountLast", "DailyLoginCountAverage", "IsDeletingAccount", "CoinAmount", "HasRatedGame",
+            "CanClaimDailyReward", "CustomGemAdd", "CustomCall"}}},
          ticket);
     Post(client, "/v1/account/info", nlohmann::json::object(), ticket);
     Function(client, ticket, "GetGameVersion", {{"OSType", "1"}});
@@ -175,11 +177,15 @@ void BM_SignInSequence(benchmark::State& state, const std::string& engine) {
 void BM_CloudSave(benchmark::State& state, const std::string& engine) {
   auto client = MakeClient(Port(engine));
   const std::string ticket = SignIn(client, "save-" + std::to_string(state.thread_index()));
-  const nlohmann::json important = {
-      {"set",
-       {{"m_FamePoint", "123456"}, {"m_CoinValueNotation", "3"}, {"m_CoinValueValue", "512.25"},
-        {"m_OfflineMoneyGatheredNotation", "2"}, {"m_OfflineMoneyGatheredValue", "1.5"},
-        {"m_OfflineTimeGathered", "3600"}, {"m_EnergyPoint", "20"}, {"m_TotalWatchAdCount", "4"}}}};
+  const nlohmann::json important = {{"set",
+                                     {{"m_FamePoint", "123456"},
+                                      {"m_CoinValueNotation", "3"},
+                                      {"m_CoinValueValue", "512.25"},
+                                      {"m_OfflineMoneyGatheredNotation", "2"},
+                                      {"m_OfflineMoneyGatheredValue", "1.5"},
+                                      {"m_OfflineTimeGathered", "3600"},
+                                      {"m_EnergyPoint", "20"},
+                                      {"m_TotalWatchAdCount", "4"}}}};
   std::string list;
   for (int c = 0; c < 500; ++c) list += std::to_string(c % 7) + "_";
   nlohmann::json cards = {{"set", {{"m_ChampionCardCollectedList", "1_0_0_2_"}}}};
@@ -212,10 +218,12 @@ int TopPort(const std::string& engine, std::string& ticket) {
                    std::to_string(kTopEntries) +
                    ") INSERT INTO players (player_id, display_name, created_ms, last_login_ms) "
                    "SELECT 'P' || i, 'Player ' || i, 0, 0 FROM n");
-        tx.Execute("INSERT INTO statistics (statistic, version, player_id, value, updated_ms) "
-                   "SELECT 'GlobalPoint', CAST(? AS BIGINT), player_id, (CAST(SUBSTR(player_id, 2) AS BIGINT) * 7919) % 1000003, 0 "
-                   "FROM players",
-                   {version});
+        tx.Execute(
+            "INSERT INTO statistics (statistic, version, player_id, value, updated_ms) "
+            "SELECT 'GlobalPoint', CAST(? AS BIGINT), player_id, (CAST(SUBSTR(player_id, 2) AS BIGINT) * 7919) % "
+            "1000003, 0 "
+            "FROM players",
+            {version});
       });
       spdlog::info("top benchmark: {} entries in {} s", kTopEntries,
                    std::chrono::duration<double>(Clock::now() - started).count());
@@ -235,7 +243,8 @@ void BM_Top100OfMillion(benchmark::State& state, const std::string& engine) {
   std::string ticket;
   auto client = MakeClient(TopPort(engine, ticket));
   Timed(state, "Top100OfMillion/" + engine, [&] {
-    const auto answer = Post(client, "/v1/leaderboard/get", {{"statistic", "GlobalPoint"}, {"start", 0}, {"max", 100}}, ticket);
+    const auto answer =
+        Post(client, "/v1/leaderboard/get", {{"statistic", "GlobalPoint"}, {"start", 0}, {"max", 100}}, ticket);
     if (answer["entries"].size() != 100) throw std::runtime_error("top read answered too few rows");
   });
 }
@@ -249,13 +258,21 @@ double Percentile(std::vector<double> values, double p) {
 
 void Register(const std::string& engine) {
   benchmark::RegisterBenchmark(("Healthz/" + engine).c_str(), BM_Healthz, engine)
-      ->Threads(kClientThreads)->Iterations(4000)->UseRealTime();
+      ->Threads(kClientThreads)
+      ->Iterations(4000)
+      ->UseRealTime();
   benchmark::RegisterBenchmark(("SignInSequence/" + engine).c_str(), BM_SignInSequence, engine)
-      ->Threads(kClientThreads)->Iterations(300)->UseRealTime();
+      ->Threads(kClientThreads)
+      ->Iterations(300)
+      ->UseRealTime();
   benchmark::RegisterBenchmark(("CloudSave/" + engine).c_str(), BM_CloudSave, engine)
-      ->Threads(kClientThreads)->Iterations(300)->UseRealTime();
+      ->Threads(kClientThreads)
+      ->Iterations(300)
+      ->UseRealTime();
   benchmark::RegisterBenchmark(("Top100OfMillion/" + engine).c_str(), BM_Top100OfMillion, engine)
-      ->Threads(1)->Iterations(300)->UseRealTime();
+      ->Threads(1)
+      ->Iterations(300)
+      ->UseRealTime();
 }
 
 }  // namespace

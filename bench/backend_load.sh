@@ -39,4 +39,5 @@ wrk.body = '{"keys": ["m_FamePoint"]}'
 wrk.headers["Content-Type"] = "application/json"
 wrk.headers["Authorization"] = "Bearer $ticket"
 LUA
-wrk -t4 -c32 -d10s --latency -s "$work/get.lua" "http://127.0.0.1:$port/v1/data/get" | sed -n '/Latency Distribution/,/Transfer/p'
+wrk -t4 -c32 -d10s --latency -s "$work/get.lua" "http://127.0.0.1:$port/v1/data/get" |
+  sed -n '/Latency Distribution/,/Transfer/p'

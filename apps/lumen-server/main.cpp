@@ -1,12 +1,12 @@
 // lumen-server: the game's backend. Argument parsing only; the server itself is backend/server.
+#include <spdlog/spdlog.h>
+
+#include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <thread>
-
-#include <CLI/CLI.hpp>
-#include <spdlog/spdlog.h>
 
 #include "backend/server/LumenServer.h"
 #include "backend/server/admin/Admin.h"

@@ -1,14 +1,14 @@
 #include "backend/protocol/GameServiceToken.h"
 
-#include <charconv>
-#include <memory>
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+
+#include <charconv>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "backend/protocol/Base64.h"
 
@@ -32,8 +32,8 @@ std::string RandomBytes(std::size_t n) {
 std::string Hmac(std::string_view key, std::string_view message) {
   unsigned char mac[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()),
-           message.size(), mac, &length) == nullptr) {
+  if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+           reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &length) == nullptr) {
     throw std::runtime_error("HMAC failed");
   }
   return {reinterpret_cast<const char*>(mac), length};

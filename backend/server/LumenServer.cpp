@@ -1,9 +1,9 @@
 #include "backend/server/LumenServer.h"
 
-#include <stdexcept>
-
 #include <httplib.h>
 #include <spdlog/spdlog.h>
+
+#include <stdexcept>
 
 #include "backend/protocol/ApiError.h"
 #include "backend/protocol/Routes.h"
@@ -53,8 +53,8 @@ LumenServer::LumenServer(ServerOptions options) : m_State(std::make_unique<State
   const int applied = s.database->Migrate();
   s.clock = std::make_unique<ServerClock>(*s.database, s.options.testMode);
   s.seasons = std::make_unique<SeasonCalendar>(s.config.FirstSeason());
-  s.context = std::make_unique<ServerContext>(
-      ServerContext{*s.database, s.config, *s.clock, *s.seasons, s.options.logger});
+  s.context =
+      std::make_unique<ServerContext>(ServerContext{*s.database, s.config, *s.clock, *s.seasons, s.options.logger});
   s.options.logger->info("database ready engine={} migrations_applied={} test_mode={}",
                          s.database->Engine() == SqlEngine::Sqlite ? "sqlite" : "postgresql", applied,
                          s.options.testMode);
@@ -79,9 +79,8 @@ LumenServer::LumenServer(ServerOptions options) : m_State(std::make_unique<State
     }
     return httplib::Server::HandlerResponse::Unhandled;
   });
-  s.http.Get(protocol::routes::kHealth, [](const httplib::Request&, httplib::Response& res) {
-    res.set_content("ok", "text/plain");
-  });
+  s.http.Get(protocol::routes::kHealth,
+             [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
   Router router(s.http, *s.context);
   RegisterCoreRoutes(router);
   RegisterFunctionRoutes(router, *s.context);
@@ -90,13 +89,20 @@ LumenServer::LumenServer(ServerOptions options) : m_State(std::make_unique<State
   s.http.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
     if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
     switch (res.status) {
-      case 413: AnswerError(res, ApiError(ErrorCode::RequestTooLarge, "the body is over the server's bound")); break;
-      case 404: AnswerError(res, ApiError(ErrorCode::NotFound, "no such route")); break;
-      case 405: AnswerError(res, ApiError(ErrorCode::MethodNotAllowed, "method not allowed")); break;
+      case 413:
+        AnswerError(res, ApiError(ErrorCode::RequestTooLarge, "the body is over the server's bound"));
+        break;
+      case 404:
+        AnswerError(res, ApiError(ErrorCode::NotFound, "no such route"));
+        break;
+      case 405:
+        AnswerError(res, ApiError(ErrorCode::MethodNotAllowed, "method not allowed"));
+        break;
       default:
-        AnswerError(res, ApiError(res.status, static_cast<int>(res.status >= 500 ? ErrorCode::InternalError
-                                                                                 : ErrorCode::InvalidParams),
-                                  res.status >= 500 ? "InternalError" : "InvalidParams", "bad request"));
+        AnswerError(res,
+                    ApiError(res.status,
+                             static_cast<int>(res.status >= 500 ? ErrorCode::InternalError : ErrorCode::InvalidParams),
+                             res.status >= 500 ? "InternalError" : "InvalidParams", "bad request"));
     }
     return httplib::Server::HandlerResponse::Handled;
   }));

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <spdlog/logger.h>
+
 #include <atomic>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
-
-#include <nlohmann/json.hpp>
-#include <spdlog/logger.h>
 
 namespace backend::server {
 
@@ -15,10 +15,10 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 0;  // 0: any free port (see Port())
   std::string databaseUrl;
-  std::optional<std::string> configPath;  // laid over the compiled-in defaults
+  std::optional<std::string> configPath;                      // laid over the compiled-in defaults
   nlohmann::json configOverrides = nlohmann::json::object();  // laid over both (e.g. a host's own keys)
-  bool testMode = false;                  // allows the stored test clock
-  std::shared_ptr<spdlog::logger> logger;  // default: spdlog's default logger
+  bool testMode = false;                                      // allows the stored test clock
+  std::shared_ptr<spdlog::logger> logger;                     // default: spdlog's default logger
 };
 
 // The whole backend in one object: opens the database, applies the migrations, binds the port and serves

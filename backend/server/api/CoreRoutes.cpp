@@ -63,9 +63,8 @@ void RegisterCoreRoutes(Router& router) {
     return nlohmann::json::object();
   });
 
-  router.Authenticated(routes::kLeaderboardGet, [](const RequestContext& r) {
-    return LeaderboardService::Get(r.server, r.body, r.nowMs);
-  });
+  router.Authenticated(routes::kLeaderboardGet,
+                       [](const RequestContext& r) { return LeaderboardService::Get(r.server, r.body, r.nowMs); });
 }
 
 }  // namespace backend::server

@@ -59,8 +59,8 @@ void Router::Add(const std::string& path, JsonHandler handler, bool authenticate
       if (authenticated) {
         const std::string ticket = BearerTicket(req);
         if (ticket.empty()) throw ApiError(ErrorCode::NotAuthenticated, "missing session ticket");
-        auto resolved = context.database.WithReadTransaction(
-            [&](Transaction& tx) { return Sessions::Resolve(tx, ticket, now); });
+        auto resolved =
+            context.database.WithReadTransaction([&](Transaction& tx) { return Sessions::Resolve(tx, ticket, now); });
         if (!resolved) throw ApiError(ErrorCode::NotAuthenticated, "unknown or expired session ticket");
         playerId = std::move(*resolved);
       }

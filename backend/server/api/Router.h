@@ -1,11 +1,11 @@
 #pragma once
 
+#include <httplib.h>
+
 #include <cstdint>
 #include <functional>
-#include <string>
-
-#include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "backend/server/core/ServerContext.h"
 

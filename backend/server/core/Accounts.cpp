@@ -51,8 +51,8 @@ Accounts::SignInOutcome Accounts::SignIn(Transaction& tx, const Identity& identi
 
 void Accounts::Link(Transaction& tx, const std::string& playerId, const Identity& identity, bool force,
                     std::int64_t nowMs) {
-  const auto own = tx.QueryOne("SELECT external_id FROM identities WHERE player_id = ? AND kind = ?",
-                               {playerId, identity.kind});
+  const auto own =
+      tx.QueryOne("SELECT external_id FROM identities WHERE player_id = ? AND kind = ?", {playerId, identity.kind});
   if (own) {
     if (own->Text(0) == identity.externalId) return;
     throw ApiError(ErrorCode::AccountAlreadyLinked, "this account is already linked to another identity of that kind");

@@ -50,8 +50,10 @@ Config::Config(nlohmann::json json) : m_Json(std::move(json)) {
   m_TicketLifetimeSeconds = Read<std::int64_t>(Section("session"), "ticketLifetimeSeconds", m_TicketLifetimeSeconds);
   const auto& rate = Section("rateLimit");
   m_RateLimit.windowSeconds = Read<std::int64_t>(rate, "windowSeconds", m_RateLimit.windowSeconds);
-  m_RateLimit.maxFailuresPerIdentity = Read<std::int64_t>(rate, "maxFailuresPerIdentity", m_RateLimit.maxFailuresPerIdentity);
-  m_RateLimit.maxFailuresPerAddress = Read<std::int64_t>(rate, "maxFailuresPerAddress", m_RateLimit.maxFailuresPerAddress);
+  m_RateLimit.maxFailuresPerIdentity =
+      Read<std::int64_t>(rate, "maxFailuresPerIdentity", m_RateLimit.maxFailuresPerIdentity);
+  m_RateLimit.maxFailuresPerAddress =
+      Read<std::int64_t>(rate, "maxFailuresPerAddress", m_RateLimit.maxFailuresPerAddress);
   const auto& data = Section("data");
   m_Limits.maxKeysPerUpdate = Read<int>(data, "maxKeysPerUpdate", m_Limits.maxKeysPerUpdate);
   m_Limits.maxKeyLength = Read<int>(data, "maxKeyLength", m_Limits.maxKeyLength);
@@ -68,8 +70,8 @@ Config::Config(nlohmann::json json) : m_Json(std::move(json)) {
   m_GameService.googleSecret = Read<std::string>(game, "googleSecret", "");
   m_GameService.gameCenterKeys =
       Read<std::map<std::string, std::string>>(game, "gameCenterKeys", std::map<std::string, std::string>{});
-  if (m_Http.maxBodyBytes == 0 || m_Http.threads < 1 || m_Http.keepAliveMaxRequests < 1 || m_PoolSize < 1 || m_TicketLifetimeSeconds < 1 ||
-      m_NameMin < 1 || m_NameMax < m_NameMin || m_LeaderboardMax < 1) {
+  if (m_Http.maxBodyBytes == 0 || m_Http.threads < 1 || m_Http.keepAliveMaxRequests < 1 || m_PoolSize < 1 ||
+      m_TicketLifetimeSeconds < 1 || m_NameMin < 1 || m_NameMax < m_NameMin || m_LeaderboardMax < 1) {
     throw std::runtime_error("config has a value out of range");
   }
 }

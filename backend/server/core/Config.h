@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace backend::server {
 
@@ -35,7 +34,7 @@ class Config {
   };
   struct GameService {
     std::int64_t tokenMaxAgeSeconds = 600;
-    std::string googleSecret;                          // Base64; empty: Google sign-in refused
+    std::string googleSecret;                           // Base64; empty: Google sign-in refused
     std::map<std::string, std::string> gameCenterKeys;  // publicKeyUrl -> Base64 Ed25519 public key
   };
 

@@ -37,9 +37,7 @@ bool NextCodePoint(const std::string& text, std::size_t& i, std::uint32_t& cp) {
   return true;
 }
 
-bool IsControl(std::uint32_t cp) {
-  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
-}
+bool IsControl(std::uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029; }
 
 }  // namespace
 

@@ -74,8 +74,7 @@ Identity IdentityReader::GameService(const nlohmann::json& body, const Config::G
     if (key == settings.gameCenterKeys.end()) {
       throw ApiError(ErrorCode::GameServiceNotConfigured, "unknown publicKeyUrl");
     }
-    if (!protocol::GameServiceToken::VerifyIdentity(identity, key->second, nowMs,
-                                                    settings.tokenMaxAgeSeconds * 1000)) {
+    if (!protocol::GameServiceToken::VerifyIdentity(identity, key->second, nowMs, settings.tokenMaxAgeSeconds * 1000)) {
       throw ApiError(ErrorCode::InvalidIdentityToken, "the Game Center signature does not verify");
     }
     return {"gameservice", "gamecenter:" + identity.playerId};

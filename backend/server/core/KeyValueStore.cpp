@@ -19,7 +19,8 @@ protocol::DataMap KeyValueStore::Get(Transaction& tx, DataTable table, const std
                                      const std::vector<std::string>& keys) {
   protocol::DataMap out;
   if (keys.empty()) {
-    const auto rows = tx.Query(Sql(table, "SELECT data_key, value, updated_ms FROM ", " WHERE player_id = ?"), {playerId});
+    const auto rows =
+        tx.Query(Sql(table, "SELECT data_key, value, updated_ms FROM ", " WHERE player_id = ?"), {playerId});
     for (const auto& row : rows) out[row.Text(0)] = {row.Text(1), protocol::IsoTime::Format(row.Int(2))};
     return out;
   }
@@ -35,17 +36,19 @@ protocol::DataMap KeyValueStore::Get(Transaction& tx, DataTable table, const std
 
 std::optional<std::string> KeyValueStore::GetValue(Transaction& tx, DataTable table, const std::string& playerId,
                                                    const std::string& key) {
-  const auto row = tx.QueryOne(Sql(table, "SELECT value FROM ", " WHERE player_id = ? AND data_key = ?"), {playerId, key});
+  const auto row =
+      tx.QueryOne(Sql(table, "SELECT value FROM ", " WHERE player_id = ? AND data_key = ?"), {playerId, key});
   if (!row) return std::nullopt;
   return row->Text(0);
 }
 
 void KeyValueStore::Set(Transaction& tx, DataTable table, const std::string& playerId, const std::string& key,
                         const std::string& value, std::int64_t nowMs) {
-  tx.Execute(Sql(table, "INSERT INTO ",
-                 " (player_id, data_key, value, updated_ms) VALUES (?, ?, ?, ?) "
-                 "ON CONFLICT (player_id, data_key) DO UPDATE SET value = excluded.value, updated_ms = excluded.updated_ms"),
-             {playerId, key, value, nowMs});
+  tx.Execute(
+      Sql(table, "INSERT INTO ",
+          " (player_id, data_key, value, updated_ms) VALUES (?, ?, ?, ?) "
+          "ON CONFLICT (player_id, data_key) DO UPDATE SET value = excluded.value, updated_ms = excluded.updated_ms"),
+      {playerId, key, value, nowMs});
 }
 
 bool KeyValueStore::Remove(Transaction& tx, DataTable table, const std::string& playerId, const std::string& key) {

@@ -14,7 +14,8 @@ namespace {
 std::int64_t Integer(const nlohmann::json& body, const char* field, std::int64_t fallback) {
   const auto it = body.find(field);
   if (it == body.end() || it->is_null()) return fallback;
-  if (!it->is_number_integer()) throw ApiError(ErrorCode::InvalidParams, std::string("\"") + field + "\" must be an integer");
+  if (!it->is_number_integer())
+    throw ApiError(ErrorCode::InvalidParams, std::string("\"") + field + "\" must be an integer");
   return it->get<std::int64_t>();
 }
 
@@ -37,9 +38,8 @@ nlohmann::json LeaderboardService::Get(ServerContext& ctx, const nlohmann::json&
   if (version < 0) throw ApiError(ErrorCode::InvalidParams, "\"version\" must not be negative");
   protocol::LeaderboardResult result;
   result.version = version;
-  result.entries = ctx.database.WithReadTransaction([&](Transaction& tx) {
-    return Statistics::Top(tx, statistic->get<std::string>(), version, start, max);
-  });
+  result.entries = ctx.database.WithReadTransaction(
+      [&](Transaction& tx) { return Statistics::Top(tx, statistic->get<std::string>(), version, start, max); });
   return result;
 }
 

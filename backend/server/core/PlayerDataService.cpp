@@ -33,7 +33,8 @@ nlohmann::json PlayerDataService::Get(Database& db, DataTable table, const std::
       keys.push_back(key.get<std::string>());
     }
   }
-  const auto data = db.WithReadTransaction([&](Transaction& tx) { return KeyValueStore::Get(tx, table, playerId, keys); });
+  const auto data =
+      db.WithReadTransaction([&](Transaction& tx) { return KeyValueStore::Get(tx, table, playerId, keys); });
   return {{"data", data}};
 }
 
@@ -72,8 +73,7 @@ void PlayerDataService::Update(Database& db, const Config::Limits& limits, const
   db.WithTransaction([&](Transaction& tx) {
     for (const auto& key : removes) KeyValueStore::Remove(tx, DataTable::Player, playerId, key);
     for (const auto& [key, value] : sets) KeyValueStore::Set(tx, DataTable::Player, playerId, key, value, nowMs);
-    if (!sets.empty() &&
-        KeyValueStore::CountKeys(tx, DataTable::Player, playerId) > limits.maxKeysPerPlayer) {
+    if (!sets.empty() && KeyValueStore::CountKeys(tx, DataTable::Player, playerId) > limits.maxKeysPerPlayer) {
       throw ApiError(ErrorCode::DataLimitExceeded,
                      "a player keeps at most " + std::to_string(limits.maxKeysPerPlayer) + " keys");
     }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "backend/server/core/Config.h"
 #include "backend/server/core/KeyValueStore.h"

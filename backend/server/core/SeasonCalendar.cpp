@@ -19,8 +19,7 @@ SeasonCalendar::SeasonCalendar(const std::string& firstSeason) {
 
 std::int64_t SeasonCalendar::VersionAt(std::int64_t unixMs) const {
   const auto t = protocol::CivilTime::FromUnixMs(unixMs);
-  const std::int64_t months =
-      (static_cast<std::int64_t>(t.year) - m_FirstYear) * 12 + (t.month - m_FirstMonth);
+  const std::int64_t months = (static_cast<std::int64_t>(t.year) - m_FirstYear) * 12 + (t.month - m_FirstMonth);
   return months < 0 ? 1 : months + 1;
 }
 

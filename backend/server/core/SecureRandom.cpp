@@ -1,9 +1,9 @@
 #include "backend/server/core/SecureRandom.h"
 
-#include <stdexcept>
-
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+
+#include <stdexcept>
 
 #include "backend/protocol/Base64.h"
 

@@ -23,9 +23,10 @@ std::int64_t ServerClock::NowMs(Transaction& tx) const {
 
 void ServerClock::SetTestClock(Transaction& tx, std::optional<std::int64_t> unixMs) {
   const SqlValue value = unixMs ? SqlValue(*unixMs) : kSqlNull;
-  tx.Execute("INSERT INTO server_clock (id, frozen_ms) VALUES (1, ?) "
-             "ON CONFLICT (id) DO UPDATE SET frozen_ms = excluded.frozen_ms",
-             {value});
+  tx.Execute(
+      "INSERT INTO server_clock (id, frozen_ms) VALUES (1, ?) "
+      "ON CONFLICT (id) DO UPDATE SET frozen_ms = excluded.frozen_ms",
+      {value});
 }
 
 std::optional<std::int64_t> ServerClock::ReadTestClock(Transaction& tx) {

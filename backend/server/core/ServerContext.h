@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <spdlog/logger.h>
+
+#include <memory>
 
 #include "backend/server/core/Config.h"
 #include "backend/server/core/SeasonCalendar.h"

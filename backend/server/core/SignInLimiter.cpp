@@ -7,19 +7,20 @@ namespace backend::server {
 namespace {
 
 std::int64_t FailuresIn(Transaction& tx, const std::string& bucket, std::int64_t windowStart) {
-  const auto row = tx.QueryOne("SELECT failures FROM auth_failures WHERE bucket = ? AND window_start_ms > ?",
-                               {bucket, windowStart});
+  const auto row =
+      tx.QueryOne("SELECT failures FROM auth_failures WHERE bucket = ? AND window_start_ms > ?", {bucket, windowStart});
   return row ? row->Int(0) : 0;
 }
 
 void Count(Transaction& tx, const std::string& bucket, std::int64_t nowMs, std::int64_t windowMs) {
   // A window that has run out starts again at this failure.
-  tx.Execute("INSERT INTO auth_failures (bucket, window_start_ms, failures) VALUES (?, ?, 1) "
-             "ON CONFLICT (bucket) DO UPDATE SET "
-             "failures = CASE WHEN auth_failures.window_start_ms > ? THEN auth_failures.failures + 1 ELSE 1 END, "
-             "window_start_ms = CASE WHEN auth_failures.window_start_ms > ? THEN auth_failures.window_start_ms "
-             "ELSE excluded.window_start_ms END",
-             {bucket, nowMs, nowMs - windowMs, nowMs - windowMs});
+  tx.Execute(
+      "INSERT INTO auth_failures (bucket, window_start_ms, failures) VALUES (?, ?, 1) "
+      "ON CONFLICT (bucket) DO UPDATE SET "
+      "failures = CASE WHEN auth_failures.window_start_ms > ? THEN auth_failures.failures + 1 ELSE 1 END, "
+      "window_start_ms = CASE WHEN auth_failures.window_start_ms > ? THEN auth_failures.window_start_ms "
+      "ELSE excluded.window_start_ms END",
+      {bucket, nowMs, nowMs - windowMs, nowMs - windowMs});
 }
 
 }  // namespace

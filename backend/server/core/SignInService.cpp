@@ -16,14 +16,17 @@ namespace {
 bool Flag(const nlohmann::json& body, const char* field) {
   const auto it = body.find(field);
   if (it == body.end() || it->is_null()) return false;
-  if (!it->is_boolean()) throw ApiError(ErrorCode::InvalidParams, std::string("\"") + field + "\" must be true or false");
+  if (!it->is_boolean())
+    throw ApiError(ErrorCode::InvalidParams, std::string("\"") + field + "\" must be true or false");
   return it->get<bool>();
 }
 
 Identity Read(ServerContext& ctx, SignInService::Route route, const nlohmann::json& body, std::int64_t nowMs) {
   switch (route) {
-    case SignInService::Route::Device: return IdentityReader::Device(body);
-    case SignInService::Route::Custom: return IdentityReader::Custom(body);
+    case SignInService::Route::Device:
+      return IdentityReader::Device(body);
+    case SignInService::Route::Custom:
+      return IdentityReader::Custom(body);
     case SignInService::Route::GameService:
       return IdentityReader::GameService(body, ctx.config.GameServiceSettings(), nowMs);
   }
@@ -32,9 +35,12 @@ Identity Read(ServerContext& ctx, SignInService::Route route, const nlohmann::js
 
 const char* RouteName(SignInService::Route route) {
   switch (route) {
-    case SignInService::Route::Device: return "device";
-    case SignInService::Route::Custom: return "custom";
-    case SignInService::Route::GameService: return "gameservice";
+    case SignInService::Route::Device:
+      return "device";
+    case SignInService::Route::Custom:
+      return "custom";
+    case SignInService::Route::GameService:
+      return "gameservice";
   }
   return "";
 }

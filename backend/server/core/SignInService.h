@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "backend/protocol/SignInResult.h"
 #include "backend/server/core/ServerContext.h"

@@ -19,11 +19,11 @@ std::int64_t Statistics::Get(Transaction& tx, const std::string& playerId, const
   return row ? row->Int(0) : 0;
 }
 
-std::optional<std::int64_t> Statistics::Rank(Transaction& tx, const std::string& playerId,
-                                             const std::string& statistic, std::int64_t version) {
-  const auto mine = tx.QueryOne(
-      "SELECT value, updated_ms FROM statistics WHERE statistic = ? AND version = ? AND player_id = ?",
-      {statistic, version, playerId});
+std::optional<std::int64_t> Statistics::Rank(Transaction& tx, const std::string& playerId, const std::string& statistic,
+                                             std::int64_t version) {
+  const auto mine =
+      tx.QueryOne("SELECT value, updated_ms FROM statistics WHERE statistic = ? AND version = ? AND player_id = ?",
+                  {statistic, version, playerId});
   if (!mine) return std::nullopt;
   const std::int64_t value = mine->Int(0);
   const std::int64_t updated = mine->Int(1);

@@ -24,13 +24,14 @@ int Database::Migrate() {
   LockMigrations(true);
   int applied = 0;
   try {
-    RunScript("CREATE TABLE IF NOT EXISTS schema_migrations (number BIGINT PRIMARY KEY, name TEXT NOT NULL, "
-              "applied_at BIGINT NOT NULL)",
-              [](Transaction&) { return true; });
+    RunScript(
+        "CREATE TABLE IF NOT EXISTS schema_migrations (number BIGINT PRIMARY KEY, name TEXT NOT NULL, "
+        "applied_at BIGINT NOT NULL)",
+        [](Transaction&) { return true; });
     for (const Migration& step : AllMigrations()) {
-      const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+      const auto now =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count();
       bool ran = false;
       RunScript(std::string(step.SqlFor(Engine())), [&](Transaction& tx) {
         ran = false;

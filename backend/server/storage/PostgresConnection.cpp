@@ -1,11 +1,11 @@
 #include "backend/server/storage/PostgresConnection.h"
 
+#include <libpq-fe.h>
+#include <spdlog/spdlog.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
-
-#include <libpq-fe.h>
-#include <spdlog/spdlog.h>
 
 #include "backend/server/storage/DbError.h"
 #include "backend/server/storage/SqlDialect.h"
@@ -105,8 +105,8 @@ PGresult* PostgresConnection::Run(std::string_view sql, const SqlParams& params)
     }
     values[i] = texts[i].c_str();
   }
-  PGresult* result = PQexecPrepared(m_Conn, it->second.c_str(), static_cast<int>(params.size()), values.data(),
-                                    nullptr, nullptr, 0);
+  PGresult* result =
+      PQexecPrepared(m_Conn, it->second.c_str(), static_cast<int>(params.size()), values.data(), nullptr, nullptr, 0);
   const auto status = PQresultStatus(result);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result, "execute");
   return result;
@@ -136,11 +136,18 @@ std::vector<SqlRow> PostgresConnection::Query(std::string_view sql, const SqlPar
       switch (PQftype(result.get(), c)) {
         case kInt8:
         case kInt4:
-        case kInt2: values.emplace_back(std::int64_t{std::stoll(text)}); break;
+        case kInt2:
+          values.emplace_back(std::int64_t{std::stoll(text)});
+          break;
         case kFloat4:
-        case kFloat8: values.emplace_back(std::stod(text)); break;
-        case kBool: values.emplace_back(std::int64_t{text[0] == 't' ? 1 : 0}); break;
-        default: values.emplace_back(std::string(text, static_cast<std::size_t>(PQgetlength(result.get(), r, c))));
+        case kFloat8:
+          values.emplace_back(std::stod(text));
+          break;
+        case kBool:
+          values.emplace_back(std::int64_t{text[0] == 't' ? 1 : 0});
+          break;
+        default:
+          values.emplace_back(std::string(text, static_cast<std::size_t>(PQgetlength(result.get(), r, c))));
       }
     }
     rows.emplace_back(std::move(values));

@@ -33,8 +33,8 @@ class StatementReset {
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path, int busyTimeoutMs) {
-  const int rc = sqlite3_open_v2(path.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string message = m_Db != nullptr ? sqlite3_errmsg(m_Db) : "out of memory";
     sqlite3_close(m_Db);
@@ -127,9 +127,15 @@ std::vector<SqlRow> SqliteConnection::Query(std::string_view sql, const SqlParam
     values.reserve(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
       switch (sqlite3_column_type(statement, c)) {
-        case SQLITE_INTEGER: values.emplace_back(std::int64_t{sqlite3_column_int64(statement, c)}); break;
-        case SQLITE_FLOAT: values.emplace_back(sqlite3_column_double(statement, c)); break;
-        case SQLITE_NULL: values.emplace_back(std::monostate{}); break;
+        case SQLITE_INTEGER:
+          values.emplace_back(std::int64_t{sqlite3_column_int64(statement, c)});
+          break;
+        case SQLITE_FLOAT:
+          values.emplace_back(sqlite3_column_double(statement, c));
+          break;
+        case SQLITE_NULL:
+          values.emplace_back(std::monostate{});
+          break;
         default: {
           const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
           values.emplace_back(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));

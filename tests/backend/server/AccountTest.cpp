@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "ServerFixture.h"
-
 #include "backend/protocol/IsoTime.h"
 
 namespace backend::test {
@@ -13,7 +12,8 @@ class AccountTest : public ServerFixture {};
 
 TEST_P(AccountTest, InfoCarriesFirstAndLastLoginAndIdentities) {
   SetClock("2026-03-04T05:06:07Z");
-  const auto first = Client().Post("/v1/auth/device", {{"platform", "android"}, {"deviceId", "dev-1"}, {"createAccount", true}});
+  const auto first =
+      Client().Post("/v1/auth/device", {{"platform", "android"}, {"deviceId", "dev-1"}, {"createAccount", true}});
   ASSERT_EQ(first.status, 200);
   SetClock("2026-03-09T10:00:00Z");
   const auto second = Client().Post("/v1/auth/device", {{"platform", "android"}, {"deviceId", "dev-1"}});

@@ -1,6 +1,5 @@
 // Player data and read-only data.
 #include "ServerFixture.h"
-
 #include "backend/server/core/Accounts.h"
 #include "backend/server/core/KeyValueStore.h"
 
@@ -22,7 +21,8 @@ TEST_P(DataTest, SetReadAndRemoveKeys) {
   ASSERT_EQ(Client().Post("/v1/data/update", {{"set", set}}, ticket).status, 200);
   ASSERT_EQ(Client().Post("/v1/data/update", {{"set", {{"m_FamePoint", "12"}}}}, ticket).status, 200);
 
-  const auto some = Client().Post("/v1/data/get", {{"keys", {"m_FamePoint", "m_ChampionCardCollectedList", "absent"}}}, ticket);
+  const auto some =
+      Client().Post("/v1/data/get", {{"keys", {"m_FamePoint", "m_ChampionCardCollectedList", "absent"}}}, ticket);
   ASSERT_EQ(some.status, 200) << some.text;
   EXPECT_EQ(some.body["data"].size(), 2u);
   EXPECT_EQ(some.body["data"]["m_FamePoint"]["value"], "12");
@@ -50,7 +50,8 @@ TEST_P(DataTest, EachPlayerSeesOnlyTheirOwnData) {
 }
 
 TEST_P(DataTest, UpdatesOverTheBoundsAreRefusedWhole) {
-  StartServer({{"data", {{"maxKeysPerUpdate", 4}, {"maxKeyLength", 10}, {"maxValueBytes", 100}, {"maxKeysPerPlayer", 6}}}});
+  StartServer(
+      {{"data", {{"maxKeysPerUpdate", 4}, {"maxKeyLength", 10}, {"maxValueBytes", 100}, {"maxKeysPerPlayer", 6}}}});
   const std::string ticket = Client().SignInCustom("bounded");
   struct Case {
     nlohmann::json body;
@@ -75,7 +76,9 @@ TEST_P(DataTest, UpdatesOverTheBoundsAreRefusedWhole) {
   EXPECT_TRUE(Client().Post("/v1/data/get", {}, ticket).body["data"].empty()) << "a refused update wrote something";
 
   // The per-player key count: four fit, then two more, then the seventh is refused and not kept.
-  ASSERT_EQ(Client().Post("/v1/data/update", {{"set", {{"a", "1"}, {"b", "1"}, {"c", "1"}, {"d", "1"}}}}, ticket).status, 200);
+  ASSERT_EQ(
+      Client().Post("/v1/data/update", {{"set", {{"a", "1"}, {"b", "1"}, {"c", "1"}, {"d", "1"}}}}, ticket).status,
+      200);
   ASSERT_EQ(Client().Post("/v1/data/update", {{"set", {{"e", "1"}, {"f", "1"}}}}, ticket).status, 200);
   EXPECT_EQ(Client().Post("/v1/data/update", {{"set", {{"g", "1"}}}}, ticket).ErrorCode(), 1120);
   EXPECT_EQ(Client().Post("/v1/data/get", {}, ticket).body["data"].size(), 6u);
@@ -90,7 +93,8 @@ TEST_P(DataTest, ReadOnlyDataIsWrittenByTheServerAndOnlyRead) {
     KeyValueStore::Set(tx, DataTable::ReadOnly, player, "GemAmount", "250", 1'700'000'000'000);
     KeyValueStore::Set(tx, DataTable::ReadOnly, player, "CustomCall", "SkipTutorial", 1'700'000'000'000);
   });
-  const auto read = Client().Post("/v1/data/read-only/get", {{"keys", {"GemAmount", "CustomCall", "HasRatedGame"}}}, ticket);
+  const auto read =
+      Client().Post("/v1/data/read-only/get", {{"keys", {"GemAmount", "CustomCall", "HasRatedGame"}}}, ticket);
   ASSERT_EQ(read.status, 200);
   EXPECT_EQ(read.body["data"]["GemAmount"]["value"], "250");
   EXPECT_EQ(read.body["data"]["GemAmount"]["updated"], "2023-11-14T22:13:20Z");
@@ -110,7 +114,8 @@ TEST_P(DataTest, SigningInCancelsADeletionMark) {
     KeyValueStore::Set(tx, DataTable::ReadOnly, player, "IsDeletingAccount", "1", 1);
   });
   const std::string ticket = Client().SignInCustom("leaving");
-  EXPECT_EQ(Client().Post("/v1/data/read-only/get", {{"keys", {"IsDeletingAccount"}}}, ticket)
+  EXPECT_EQ(Client()
+                .Post("/v1/data/read-only/get", {{"keys", {"IsDeletingAccount"}}}, ticket)
                 .body["data"]["IsDeletingAccount"]["value"],
             "0");
   const auto mark = Db().Direct().WithReadTransaction([&](server::Transaction& tx) {

@@ -1,10 +1,9 @@
 // What the HTTP layer answers to bad requests, and that none of them stops the server.
 #include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <httplib.h>
 
 #include "ServerFixture.h"
 
@@ -107,9 +106,8 @@ TEST_P(HttpTest, TicketsAreStoredHashedAndNeverLogged) {
   StartServer({});
   const std::string ticket = Client().SignInCustom("secretive");
   ASSERT_EQ(Client().Post("/v1/account/info", {}, ticket).status, 200);
-  const auto stored = Db().Direct().WithReadTransaction([&](server::Transaction& tx) {
-    return tx.Query("SELECT ticket_hash FROM sessions");
-  });
+  const auto stored = Db().Direct().WithReadTransaction(
+      [&](server::Transaction& tx) { return tx.Query("SELECT ticket_hash FROM sessions"); });
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_NE(stored[0].Text(0), ticket);
   EXPECT_EQ(stored[0].Text(0).size(), 64u);

@@ -1,6 +1,5 @@
 // Leaderboard reads: rank order, paging, bounds, and monthly versions on the server clock.
 #include "ServerFixture.h"
-
 #include "backend/protocol/IsoTime.h"
 #include "backend/server/core/SeasonCalendar.h"
 #include "backend/server/core/Statistics.h"
@@ -96,12 +95,9 @@ TEST_P(LeaderboardTest, RowsComeInRankOrderWithPaging) {
 TEST_P(LeaderboardTest, RequestsOutsideTheBoundsAreRefused) {
   const std::string ticket = Client().SignInCustom("bounds");
   const nlohmann::json cases[] = {
-      {{"statistic", "GlobalPoint"}, {"max", 101}},
-      {{"statistic", "GlobalPoint"}, {"max", 0}},
-      {{"statistic", "GlobalPoint"}, {"start", -1}},
-      {{"statistic", "GlobalPoint"}, {"version", -2}},
-      {{"statistic", "GlobalPoint"}, {"version", "3"}},
-      {{"max", 10}},
+      {{"statistic", "GlobalPoint"}, {"max", 101}},     {{"statistic", "GlobalPoint"}, {"max", 0}},
+      {{"statistic", "GlobalPoint"}, {"start", -1}},    {{"statistic", "GlobalPoint"}, {"version", -2}},
+      {{"statistic", "GlobalPoint"}, {"version", "3"}}, {{"max", 10}},
   };
   for (const auto& body : cases) {
     const auto answer = Client().Post("/v1/leaderboard/get", body, ticket);

@@ -1,6 +1,5 @@
 // Linking device ids and game-service accounts to the signed-in player.
 #include "ServerFixture.h"
-
 #include "backend/protocol/GameServiceToken.h"
 #include "backend/server/core/ServerClock.h"
 
@@ -82,9 +81,7 @@ TEST_P(LinkTest, GameServiceLinkPaths) {
   EXPECT_TRUE(Info(aliceTicket)["gameServiceId"].is_null());
 }
 
-TEST_P(LinkTest, LinkNeedsATicket) {
-  EXPECT_EQ(Client().Post("/v1/link/device", Android("x", false)).status, 401);
-}
+TEST_P(LinkTest, LinkNeedsATicket) { EXPECT_EQ(Client().Post("/v1/link/device", Android("x", false)).status, 401); }
 
 LUMEN_BOTH_ENGINES(LinkTest);
 

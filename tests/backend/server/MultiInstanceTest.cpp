@@ -32,7 +32,8 @@ TEST_P(MultiInstanceTest, ConcurrentFirstSignInsOfOneDeviceOnBothInstancesMakeOn
   for (int i = 0; i < kRequests; ++i) {
     threads.emplace_back([&, i] {
       TestClient client(ports[i % 2]);
-      const auto answer = client.Post("/v1/auth/device", {{"platform", "android"}, {"deviceId", "shared-phone"}, {"createAccount", true}});
+      const auto answer = client.Post("/v1/auth/device",
+                                      {{"platform", "android"}, {"deviceId", "shared-phone"}, {"createAccount", true}});
       statuses[i] = answer.status;
       if (answer.status == 200) players[i] = answer.body["playerId"];
     });
@@ -57,7 +58,8 @@ TEST_P(MultiInstanceTest, ConcurrentUpdatesOnBothInstancesAreAllKept) {
   for (int i = 0; i < 20; ++i) {
     threads.emplace_back([&, i] {
       TestClient client(ports[i % 2]);
-      const auto answer = client.Post("/v1/data/update", {{"set", {{"key" + std::to_string(i), std::to_string(i)}}}}, ticket);
+      const auto answer =
+          client.Post("/v1/data/update", {{"set", {{"key" + std::to_string(i), std::to_string(i)}}}}, ticket);
       if (answer.status != 200) ++failures;
     });
   }

@@ -39,7 +39,8 @@ TEST(GameServiceToken, IdentitySignatureCoversPlayerSaltAndTimestamp) {
   other = identity;
   other.salt = Base64::Encode("another salt");
   EXPECT_FALSE(GameServiceToken::VerifyIdentity(other, keys.publicKey, 5'000'000, 60'000));
-  EXPECT_FALSE(GameServiceToken::VerifyIdentity(identity, GameServiceToken::GenerateKeyPair().publicKey, 5'000'000, 60'000));
+  EXPECT_FALSE(
+      GameServiceToken::VerifyIdentity(identity, GameServiceToken::GenerateKeyPair().publicKey, 5'000'000, 60'000));
   EXPECT_FALSE(GameServiceToken::VerifyIdentity(identity, keys.publicKey, 5'060'001, 60'000));
 }
 

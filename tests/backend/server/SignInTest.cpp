@@ -2,7 +2,6 @@
 #include <set>
 
 #include "ServerFixture.h"
-
 #include "backend/protocol/GameServiceToken.h"
 #include "backend/server/core/ServerClock.h"
 
@@ -32,10 +31,11 @@ class SignInTest : public ServerFixture {
   }
 
   nlohmann::json GameCenterBody(const std::string& player, bool create, const std::string& keyUrl = kKeyUrl) {
-    const auto id = GameServiceToken::IssueIdentity(m_Keys.privateKey, keyUrl, player,
-                                                    server::ServerClock::SystemNowMs());
-    return {{"provider", "gamecenter"}, {"playerId", id.playerId}, {"publicKeyUrl", id.publicKeyUrl},
-            {"salt", id.salt}, {"signature", id.signature}, {"timestamp", id.timestamp}, {"createAccount", create}};
+    const auto id =
+        GameServiceToken::IssueIdentity(m_Keys.privateKey, keyUrl, player, server::ServerClock::SystemNowMs());
+    return {{"provider", "gamecenter"}, {"playerId", id.playerId},   {"publicKeyUrl", id.publicKeyUrl},
+            {"salt", id.salt},          {"signature", id.signature}, {"timestamp", id.timestamp},
+            {"createAccount", create}};
   }
 
   std::string m_Secret;
@@ -102,8 +102,8 @@ TEST_P(SignInTest, CredentialsThatDoNotVerifyAreRefused) {
 
   const auto stale = GoogleBody("victim", true, 3600);
   auto otherSecret = GoogleBody("victim", true);
-  otherSecret["serverAuthCode"] =
-      GameServiceToken::IssueServerAuthCode(GameServiceToken::GenerateSecret(), "victim", server::ServerClock::SystemNowMs() / 1000);
+  otherSecret["serverAuthCode"] = GameServiceToken::IssueServerAuthCode(GameServiceToken::GenerateSecret(), "victim",
+                                                                        server::ServerClock::SystemNowMs() / 1000);
 
   auto forgedPlayer = GameCenterBody("G:1", true);
   forgedPlayer["playerId"] = "G:2";  // signature was made for G:1

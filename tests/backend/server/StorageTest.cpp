@@ -1,8 +1,8 @@
 // The storage layer on both engines: one SQL text, bound parameters, retried transactions.
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "TestDatabase.h"
 #include "backend/server/core/Statistics.h"
@@ -45,8 +45,8 @@ TEST_P(StorageTest, ABodyThatThrowsLeavesNothingBehind) {
     throw std::runtime_error("refused");
   }),
                std::runtime_error);
-  const auto count = db.WithReadTransaction(
-      [](Transaction& tx) { return tx.QueryOne("SELECT COUNT(*) FROM players")->Int(0); });
+  const auto count =
+      db.WithReadTransaction([](Transaction& tx) { return tx.QueryOne("SELECT COUNT(*) FROM players")->Int(0); });
   EXPECT_EQ(count, 0);
 }
 
@@ -80,9 +80,8 @@ TEST_P(StorageTest, RacingReadModifyWriteTransactionsLoseNoUpdate) {
   }
   for (auto& t : threads) t.join();
   EXPECT_EQ(errors.load(), 0);
-  const auto value = db.WithReadTransaction([](Transaction& tx) {
-    return tx.QueryOne("SELECT last_login_ms FROM players WHERE player_id = 'P3'")->Int(0);
-  });
+  const auto value = db.WithReadTransaction(
+      [](Transaction& tx) { return tx.QueryOne("SELECT last_login_ms FROM players WHERE player_id = 'P3'")->Int(0); });
   EXPECT_EQ(value, kThreads * kEach);
 }
 
@@ -94,8 +93,7 @@ TEST_P(StorageTest, MigrationsRunOnce) {
   EXPECT_GE(applied, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, StorageTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
-                         EngineParamName());
+INSTANTIATE_TEST_SUITE_P(Engines, StorageTest, ::testing::Values(Engine::Sqlite, Engine::Postgres), EngineParamName());
 
 TEST(SqlDialect, PlaceholdersOutsideQuotesBecomeNumbered) {
   EXPECT_EQ(server::ToPostgresPlaceholders("SELECT ? , '?' , \"a?\" FROM t WHERE a = ? AND b = ?"),

@@ -33,9 +33,9 @@ void FunctionsTest::SetUp() {
   m_Client = std::make_unique<TestClient>(m_Server->Port());
 }
 
-void FunctionsTest::StartSecondServer() {
-  m_SecondServer =
-      std::make_unique<ServerProcess>(ServerProcess::Options{m_Db->Url(), m_Db->Folder(), FunctionsConfig(), true});
+int FunctionsTest::StartSecondServer(const nlohmann::json& config) {
+  m_SecondServer = std::make_unique<ServerProcess>(ServerProcess::Options{m_Db->Url(), m_Db->Folder(), config, true});
+  return m_SecondServer->Port();
 }
 
 void FunctionsTest::TearDown() {

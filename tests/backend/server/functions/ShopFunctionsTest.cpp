@@ -1,4 +1,5 @@
 #include "FunctionsFixture.h"
+#include "backend/server/core/functions/ShopCatalog.h"
 
 namespace backend::test {
 namespace {
@@ -49,6 +50,25 @@ TEST_P(ShopFunctions, ItemsTheShopDoesNotSellAreBadRequests) {
     EXPECT_EQ(answer.ErrorCode(), 1000) << answer.text;
   }
   EXPECT_EQ(Gems(player), 1000);
+}
+
+// Without a configured table the server finds content/shop/shop.json from where it runs: the table the game reads.
+TEST_P(ShopFunctions, ServerWithoutConfiguredTableSellsFromTheShippedOne) {
+  nlohmann::json config = FunctionsConfig();
+  config.erase("shop");
+  TestClient shipped(StartSecondServer(config));
+  const auto table = server::functions::ShopCatalog::Load(std::string(LUMEN_SOURCE_DIR) + "/content/shop/shop.json");
+  const auto* legend = table.Find(30);
+  ASSERT_NE(legend, nullptr);
+
+  const Player player = SignIn();
+  GiveGems(player, legend->gemCost);
+  const auto answer =
+      shipped.Post("/v1/functions/execute", {{"name", "ValidateShopPackPurchase"}, {"args", {{"IAPIndex", "30"}}}},
+                   player.ticket);
+  ASSERT_EQ(answer.status, 200) << answer.text;
+  EXPECT_EQ(answer.body["result"], std::to_string(legend->gemCost) + "_104");
+  EXPECT_EQ(Gems(player), 0);
 }
 
 LUMEN_FUNCTIONS_BOTH_ENGINES(ShopFunctions);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "ServerProcess.h"
 #include "TestClient.h"
@@ -39,8 +39,8 @@ class ServerFixture : public ::testing::TestWithParam<Engine> {
 };
 
 // Instantiates a ServerFixture suite on both engines with readable names.
-#define LUMEN_BOTH_ENGINES(Suite)                                                                          \
-  INSTANTIATE_TEST_SUITE_P(Engines, Suite,                                                                 \
+#define LUMEN_BOTH_ENGINES(Suite)                                                                                 \
+  INSTANTIATE_TEST_SUITE_P(Engines, Suite,                                                                        \
                            ::testing::Values(::backend::test::Engine::Sqlite, ::backend::test::Engine::Postgres), \
                            ::backend::test::EngineParamName())
 

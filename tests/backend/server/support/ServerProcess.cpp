@@ -1,14 +1,15 @@
 #include "ServerProcess.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "backend/server/core/SecureRandom.h"
@@ -35,9 +36,9 @@ ServerProcess::ServerProcess(const Options& options) {
   m_LogPath = options.folder + "/server-" + tag + ".log";
   std::ofstream(configPath) << options.config.dump(2);
 
-  std::vector<std::string> args = {LUMEN_SERVER_BINARY, "--listen",   "127.0.0.1:0",  "--db",
-                                   options.databaseUrl, "--config",   configPath,     "--port-file",
-                                   portPath,            "--log-level", "info"};
+  std::vector<std::string> args = {
+      LUMEN_SERVER_BINARY, "--listen", "127.0.0.1:0", "--db", options.databaseUrl, "--config", configPath,
+      "--port-file",       portPath,   "--log-level", "info"};
   if (options.testMode) args.emplace_back("--test-mode");
 
   m_Pid = fork();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
 #include <sys/types.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace backend::test {
 
@@ -12,7 +12,7 @@ class ServerProcess {
  public:
   struct Options {
     std::string databaseUrl;
-    std::string folder;                 // where the config, port file and log go
+    std::string folder;                                // where the config, port file and log go
     nlohmann::json config = nlohmann::json::object();  // laid over the defaults
     bool testMode = true;
   };

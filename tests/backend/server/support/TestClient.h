@@ -1,9 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace httplib {
 class Client;
@@ -15,8 +14,8 @@ namespace backend::test {
 class TestClient {
  public:
   struct Answer {
-    int status = 0;          // 0 when the request did not get an answer at all
-    nlohmann::json body;     // null when the body is not JSON
+    int status = 0;       // 0 when the request did not get an answer at all
+    nlohmann::json body;  // null when the body is not JSON
     std::string text;
     [[nodiscard]] int ErrorCode() const { return body.is_object() ? body.value("errorCode", 0) : 0; }
   };

@@ -1,11 +1,11 @@
 #include "TestDatabase.h"
 
+#include <libpq-fe.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-
-#include <libpq-fe.h>
 
 #include "backend/server/core/SecureRandom.h"
 
