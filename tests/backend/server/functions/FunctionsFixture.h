@@ -55,8 +55,8 @@ class FunctionsTest : public ::testing::TestWithParam<Engine> {
   // With a second instance started, the requests alternate between the two servers.
   std::vector<TestClient::Answer> Parallel(int n, const std::string& path, const nlohmann::json& body,
                                            const Player& player);
-  // Another lumen-server on the same database, as behind a load balancer.
-  void StartSecondServer();
+  // Another lumen-server on the same database, as behind a load balancer; answers its port.
+  int StartSecondServer(const nlohmann::json& config = FunctionsConfig());
 
  private:
   std::unique_ptr<TestDatabase> m_Db;
