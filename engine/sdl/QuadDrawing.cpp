@@ -48,6 +48,27 @@ std::vector<Piece> Split(float uvMin, float uvMax) {
 
 }  // namespace
 
+bool UprightRect(const PixelQuad& q, float& x, float& y, float& w, float& h) {
+  constexpr float kEps = 0.01f;
+  const bool upright = std::fabs(q[0].x - q[1].x) < kEps && std::fabs(q[2].x - q[3].x) < kEps &&
+                       std::fabs(q[1].y - q[2].y) < kEps && std::fabs(q[0].y - q[3].y) < kEps;
+  if (!upright || q[2].x <= q[1].x || q[0].y <= q[1].y) return false;
+  x = q[1].x;
+  y = q[1].y;
+  w = q[2].x - q[1].x;
+  h = q[0].y - q[1].y;
+  return true;
+}
+
+void DrawTextureRect(SDL_Renderer* renderer, SDL_Texture* texture, float x, float y, float w, float h, const Color& color) {
+  const Uint8 a = Channel(color.a);
+  if (a == 0 || texture == nullptr) return;
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, a);
+  const SDL_FRect dst{x, y, w, h};
+  SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+}
+
 void DrawTexturedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& quad, Vector2 uvMin, Vector2 uvMax,
                       const Color& color) {
   const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};

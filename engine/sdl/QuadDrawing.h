@@ -15,6 +15,11 @@ using PixelQuad = std::array<Vector2, 4>;
 
 // Draws a texture over a quad. `uvMin`/`uvMax` are texture coordinates (0,0 top-left, 1,1 bottom-right) at the
 // quad's top-left and bottom-right corners; beyond 0..1 the texture repeats, drawn as one piece per repeat.
+// Whether the quad is an upright rectangle (no turn, no mirror), and which.
+bool UprightRect(const PixelQuad& quad, float& x, float& y, float& w, float& h);
+// The whole texture into an upright rectangle, tinted; a plain copy, which every renderer does fastest.
+void DrawTextureRect(SDL_Renderer* renderer, SDL_Texture* texture, float x, float y, float w, float h, const Color& color);
+
 void DrawTexturedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& quad, Vector2 uvMin, Vector2 uvMax,
                       const Color& color);
 

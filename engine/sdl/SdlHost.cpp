@@ -69,9 +69,9 @@ bool SdlHost::Init(std::string& error) {
   if (!window_->Open(options_, error)) return false;
 
   TextMeasurer::Install(*world_, std::make_shared<TtfTextMeasurer>(fonts_));
-  sprites_ = std::make_unique<SpriteCache>(window_->renderer(), options_.assetsDir / "sprites");
+  sprites_ = std::make_unique<SpriteCache>(window_->renderer(), options_.assetsDir / "sprites", window_->software());
   texts_ = std::make_unique<TextTextureCache>(window_->renderer(), fonts_);
-  ui_ = std::make_unique<UiRenderer>(window_->renderer(), *sprites_, *texts_, *fonts_);
+  ui_ = std::make_unique<UiRenderer>(window_->renderer(), *sprites_, *texts_, *fonts_, window_->software());
   worldLayer_ = std::make_unique<WorldRenderer>(window_->renderer(), *sprites_);
 
   MixerAudioDevice* mixer = nullptr;
@@ -159,6 +159,7 @@ void SdlHost::Render() {
   worldLayer_->Draw(*world_, box);
   ui_->Draw(UiDrawList::Build(*world_), w, h);
   texts_->EndFrame();
+  sprites_->EndFrame();
 }
 
 void SdlHost::PresentScreenshots() {

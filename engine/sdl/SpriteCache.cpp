@@ -7,12 +7,23 @@
 
 namespace engine::sdl {
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder)
-    : renderer_(renderer), folder_(std::move(folder)) {}
+namespace {
+
+constexpr long long kKeepSizedFrames = 240;
+constexpr int kMaxSizedSide = 4096;
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder, bool software)
+    : renderer_(renderer), folder_(std::move(folder)), software_(software) {}
 
 SpriteCache::~SpriteCache() {
-  for (auto& [name, sprite] : sprites_)
-    if (!sprite.placeholder && sprite.texture != nullptr) SDL_DestroyTexture(sprite.texture);
+  for (auto& [key, copy] : sized_) SDL_DestroyTexture(copy.sprite.texture);
+  for (auto& [name, sprite] : sprites_) {
+    if (sprite.placeholder) continue;
+    if (sprite.texture != nullptr) SDL_DestroyTexture(sprite.texture);
+    if (sprite.surface != nullptr) SDL_FreeSurface(sprite.surface);
+  }
   if (white_.texture != nullptr) SDL_DestroyTexture(white_.texture);
   if (placeholder_.texture != nullptr) SDL_DestroyTexture(placeholder_.texture);
 }
@@ -37,6 +48,41 @@ const SpriteCache::Sprite& SpriteCache::Get(const std::string& name) {
   return sprites_.emplace(name, sprite).first->second;
 }
 
+const SpriteCache::Sprite& SpriteCache::Sized(const std::string& name, int width, int height) {
+  const Sprite& original = Get(name);
+  if (!software_ || original.surface == nullptr || width <= 0 || height <= 0 || width > kMaxSizedSide ||
+      height > kMaxSizedSide || (width == original.width && height == original.height))
+    return original;
+  std::string key = name + '@' + std::to_string(width) + 'x' + std::to_string(height);
+  if (auto it = sized_.find(key); it != sized_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.sprite;
+  }
+  SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (scaled == nullptr) return original;
+  SDL_Texture* texture = nullptr;
+  if (SDL_SoftStretchLinear(original.surface, nullptr, scaled, nullptr) == 0)
+    texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+  SDL_FreeSurface(scaled);
+  if (texture == nullptr) return original;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SizedCopy copy{{texture, width, height, false, nullptr}, frame_};
+  return sized_.emplace(std::move(key), copy).first->second.sprite;
+}
+
+void SpriteCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  for (auto it = sized_.begin(); it != sized_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepSizedFrames) {
+      SDL_DestroyTexture(it->second.sprite.texture);
+      it = sized_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 const SpriteCache::Sprite& SpriteCache::White() {
   if (white_.texture == nullptr) white_ = MakeSolid(false);
   return white_;
@@ -57,9 +103,11 @@ SpriteCache::Sprite SpriteCache::Load(const std::string& name) const {
   sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   sprite.width = surface->w;
   sprite.height = surface->h;
+  if (software_) sprite.surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);
   if (sprite.texture == nullptr) {
     Log().warn("Sprite '{}' could not become a texture: {}", name, SDL_GetError());
+    if (sprite.surface != nullptr) SDL_FreeSurface(sprite.surface);
     return {};
   }
   SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);

@@ -6,11 +6,14 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine::sdl {
 
 // Sprites by name, loaded once from `<folder>/<name>.png` and kept for the life of the window. A name with no
 // file (or not a plain file name) gets the placeholder, a magenta checkerboard nobody can miss, and one log line.
+// For the software renderer, which scales pictures slowly every frame, it also keeps copies resized once to
+// the pixel sizes they are drawn at.
 class SpriteCache {
  public:
   struct Sprite {
@@ -18,14 +21,19 @@ class SpriteCache {
     int width = 0;
     int height = 0;
     bool placeholder = false;
+    SDL_Surface* surface = nullptr;  // kept for resizing (software renderer only)
   };
 
-  SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder);
+  SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder, bool software = false);
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
   const Sprite& Get(const std::string& name);
+  // The sprite at exactly this pixel size when that is cheaper to draw (software renderer), else as loaded.
+  const Sprite& Sized(const std::string& name, int width, int height);
+  // Called once per drawn frame: resized copies not drawn for a while are let go.
+  void EndFrame();
   // A plain white texture, for images without a sprite (a tinted rectangle).
   const Sprite& White();
   [[nodiscard]] size_t size() const { return sprites_.size(); }
@@ -36,9 +44,17 @@ class SpriteCache {
   Sprite Load(const std::string& name) const;
   Sprite MakeSolid(bool checker) const;
 
+  struct SizedCopy {
+    Sprite sprite;
+    long long lastUsed = 0;
+  };
+
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
+  bool software_;
   std::unordered_map<std::string, Sprite> sprites_;
+  std::unordered_map<std::string, SizedCopy> sized_;
+  long long frame_ = 0;
   Sprite white_;
   Sprite placeholder_;
 };

@@ -99,7 +99,23 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
   if (item.imageType != ImageType::Filled || item.fillAmount >= 1.0f) {
     const PixelQuad quad{ToPixel(item, to, local({0, 0})), ToPixel(item, to, local({0, 1})),
                          ToPixel(item, to, local({1, 1})), ToPixel(item, to, local({1, 0}))};
-    DrawTexturedQuad(renderer_, sprite.texture, quad, {0, 0}, {1, 1}, item.color);
+    float x = 0, y = 0, w = 0, h = 0;
+    if (!UprightRect(quad, x, y, w, h)) {
+      DrawTexturedQuad(renderer_, sprite.texture, quad, {0, 0}, {1, 1}, item.color);
+    } else if (item.sprite.empty()) {
+      const SDL_FRect solid{x, y, w, h};
+      SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
+                             Channel(item.color.a));
+      SDL_RenderFillRectF(renderer_, &solid);
+    } else if (software_) {
+      // Whole pixels at the picture's own size: a plain copy, no scaling every frame.
+      const float x0 = std::round(x), y0 = std::round(y);
+      const int pw = static_cast<int>(std::round(x + w) - x0), ph = static_cast<int>(std::round(y + h) - y0);
+      const SpriteCache::Sprite& sized = sprites_->Sized(item.sprite, pw, ph);
+      DrawTextureRect(renderer_, sized.texture, x0, y0, static_cast<float>(pw), static_cast<float>(ph), item.color);
+    } else {
+      DrawTextureRect(renderer_, sprite.texture, x, y, w, h, item.color);
+    }
     return;
   }
   const FillShape shape = FillShape::Of(item.fillMethod, item.fillAmount, item.fillOrigin, item.fillClockwise);
@@ -145,7 +161,14 @@ void UiRenderer::DrawText(const UiDrawItem& item, const Projection& to) {
         const float top = placed.topLeft.y - (baseline - static_cast<float>(fonts_->Ascent(seg.face, px))) / k;
         const PixelQuad quad{ToPixel(item, to, {cursor, top - h}), ToPixel(item, to, {cursor, top}),
                              ToPixel(item, to, {cursor + w, top}), ToPixel(item, to, {cursor + w, top - h})};
-        DrawTexturedQuad(renderer_, e.texture, quad, {0, 0}, {1, 1}, run.color);
+        float qx = 0, qy = 0, qw = 0, qh = 0;
+        if (UprightRect(quad, qx, qy, qw, qh)) {
+          // Rendered at the size it is shown: copied pixel for pixel, so the letters stay sharp.
+          DrawTextureRect(renderer_, e.texture, std::round(qx), std::round(qy), static_cast<float>(e.width),
+                          static_cast<float>(e.height), run.color);
+        } else {
+          DrawTexturedQuad(renderer_, e.texture, quad, {0, 0}, {1, 1}, run.color);
+        }
         cursor += w;
       }
     }

@@ -24,8 +24,9 @@ class FontSet;
 // filled in part), texts as rendered runs placed where the model laid them out, each clipped to its masks.
 class UiRenderer {
  public:
-  UiRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextTextureCache& texts, const FontSet& fonts)
-      : renderer_(renderer), sprites_(&sprites), texts_(&texts), fonts_(&fonts) {}
+  UiRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextTextureCache& texts, const FontSet& fonts,
+             bool software = false)
+      : renderer_(renderer), sprites_(&sprites), texts_(&texts), fonts_(&fonts), software_(software) {}
 
   void Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight);
 
@@ -47,6 +48,7 @@ class UiRenderer {
   SpriteCache* sprites_;
   TextTextureCache* texts_;
   const FontSet* fonts_;
+  bool software_;
 };
 
 }  // namespace engine::sdl
