@@ -137,11 +137,12 @@ std::vector<TextLine> Text::LayoutNow(float maxWidth) const {
   const TextMeasurer& measure = TextMeasurer::For(gameObject().world());
   std::vector<TextLine> lines(1);
   const auto pieces = Split(Runs());
-  std::vector<std::pair<const TextRun*, float>> pendingSpaces;  // dropped if the line breaks there
+  std::vector<std::pair<const TextRun*, float>> pendingSpaces;  // dropped only where a line wraps
   size_t i = 0;
   while (i < pieces.size()) {
     const Piece& p = pieces[i];
     if (p.kind == Piece::Break) {
+      for (const auto& [run, w] : pendingSpaces) AppendRun(lines.back(), *run, w);  // spaces end their line
       lines.emplace_back();
       pendingSpaces.clear();
       ++i;

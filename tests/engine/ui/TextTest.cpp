@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,45 @@ TEST(Text, ScriptsWithoutSpacesBreakBetweenCharacters) {
   EXPECT_EQ(LineTexts(s.text)[0], "\u0e01\u0e34\u0e19\u0e02\u0e49");  // the metric counts each mark as a glyph
   s.text.SetText("GG \u592a\u68d2\u4e86!");  // Latin words still stay whole
   EXPECT_EQ(LineTexts(s.text), (std::vector<std::string>{"GG \u592a\u68d2", "\u4e86!"}));
+}
+
+TEST(Text, WrappingLosesNothingButTheSpacesAtBreaks) {
+  const std::vector<std::string> parts{"a", "word", " ", "  ", "\n", "\u4eca", "\u0e01", "\u0e34", "\xff", "\xe4\xbb",
+                                       "<color=red>", "</color>", "<size=60>", "</size>", "longerwordthanaline"};
+  std::mt19937 rng(11);
+  TextScene s;
+  s.text.SetFontSize(20);
+  s.text.SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
+  auto nonSpace = [](const std::string& t) {
+    std::string out;
+    for (char c : t)
+      if (c != ' ' && c != '\n') out += c;
+    return out;
+  };
+  for (int i = 0; i < 2000; ++i) {
+    std::string source;
+    for (int k = static_cast<int>(rng() % 14); k > 0; --k) source += parts[rng() % parts.size()];
+    s.text.SetText(source);
+    std::string laidOut;
+    for (const auto& line : s.text.Lines()) {
+      std::string lineText;
+      for (const auto& run : line.runs) lineText += run.text;
+      laidOut += lineText;
+      // Spaces that end a line draw nothing; without them a line passes the width only when it holds a single
+      // piece that is wider by itself (after the spaces that open the line).
+      float trailing = 0.0f;
+      for (auto run = line.runs.rbegin(); run != line.runs.rend(); ++run) {
+        const size_t kept = run->text.find_last_not_of(' ');
+        trailing += static_cast<float>(run->text.size() - (kept == std::string::npos ? 0 : kept + 1)) * run->size / 2;
+        if (kept != std::string::npos) break;
+      }
+      const size_t first = lineText.find_first_not_of(' '), last = lineText.find_last_not_of(' ');
+      if (line.width - trailing > 100.0f && first != std::string::npos) {
+        EXPECT_EQ(lineText.substr(first, last - first + 1).find(' '), std::string::npos) << "[" << lineText << "]";
+      }
+    }
+    EXPECT_EQ(nonSpace(laidOut), nonSpace(s.text.PlainText())) << source;
+  }
 }
 
 TEST(Text, VerticalTruncationKeepsTheLinesThatFit) {
