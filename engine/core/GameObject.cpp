@@ -36,7 +36,9 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::PropagateActive(bool nowActive) {
   // Only what this change actually switches: children switched off by their own flag stay as they are.
-  for (auto& c : components_) {
+  // By index: a hook may add components or children while this runs (those already handled themselves).
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
     if (nowActive) {
       c->DoAwake();
       c->DoEnable();
@@ -44,8 +46,8 @@ void GameObject::PropagateActive(bool nowActive) {
       c->DoDisable();
     }
   }
-  for (auto* child : children_)
-    if (child->activeSelf_) child->PropagateActive(nowActive);
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i]->activeSelf_) children_[i]->PropagateActive(nowActive);
 }
 
 void GameObject::SetParent(GameObject* parent) {
@@ -106,9 +108,9 @@ void GameObject::Destroy() {
 }
 
 void GameObject::DestroyNow() {
-  for (auto* child : children_) child->DestroyNow();
-  for (auto& c : components_) c->DoDisable();
-  for (auto& c : components_) c->DoDestroy();
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->DestroyNow();
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->DoDisable();
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->DoDestroy();
 }
 
 }  // namespace engine

@@ -159,7 +159,7 @@ void World::Tick(float deltaSeconds) {
   auto it = routines_.begin();
   for (size_t i = 0; i < routineCount && it != routines_.end(); ++i) {
     auto current = it++;
-    if (!current->cancelled) StepRoutine(*current, deltaSeconds);
+    if (!current->cancelled && current->startedFrame != frameCount_) StepRoutine(*current, deltaSeconds);
   }
   std::erase_if(routines_, [](const RoutineEntry& e) {
     if (!e.cancelled && !e.handle.done()) return false;
@@ -173,36 +173,24 @@ void World::Tick(float deltaSeconds) {
 
 void World::StartRoutine(Component& owner, Routine routine) {
   if (!routine.Valid()) return;
-  routines_.push_back(RoutineEntry{&owner, routine.Release()});
-  RoutineEntry& entry = routines_.back();
-  ResumeTracked(entry, entry.handle);
-  if (entry.handle.done() || entry.cancelled) {
-    entry.handle.destroy();
-    routines_.pop_back();
+  routines_.push_back(RoutineEntry{&owner, routine.Release(), frameCount_});
+  const auto pos = std::prev(routines_.end());
+  ResumeTracked(*pos, pos->handle);
+  // Its first run may have started other routines behind it: remove this one by position.
+  if (pos->handle.done() && !pos->cancelled) {
+    pos->handle.destroy();
+    routines_.erase(pos);
   }
 }
 
 void World::CancelRoutines(const Component& owner) {
-  for (auto it = routines_.begin(); it != routines_.end();) {
-    if (it->owner != &owner || it->cancelled) {
-      ++it;
-      continue;
-    }
-    it->cancelled = true;
-    if (&*it == running_) {  // destroyed once it pauses
-      ++it;
-      continue;
-    }
-    it->handle.destroy();
-    it = routines_.erase(it);
-  }
+  // Only marked: the frame loop may be walking the list (or running one of these) right now.
+  for (auto& entry : routines_)
+    if (entry.owner == &owner) entry.cancelled = true;
 }
 
 void World::ResumeTracked(RoutineEntry& entry, Routine::Handle leaf) {
-  RoutineEntry* outer = running_;
-  running_ = &entry;
-  leaf.resume();
-  running_ = outer;
+  if (!entry.cancelled) leaf.resume();
 }
 
 void World::StepRoutine(RoutineEntry& entry, double dt) {
@@ -230,8 +218,10 @@ void World::FlushDestroyed() {
   bool any = false;
   for (const auto& obj : objects_) any = any || obj->destroyPending_;
   if (!any) return;
-  // Hooks first (they may look at other objects), then detach and free.
-  for (const auto& obj : objects_)
+  // Hooks first (they may look at other objects, or make new ones), then detach and free.
+  std::vector<GameObject*> snapshot;
+  for (const auto& obj : objects_) snapshot.push_back(obj.get());
+  for (GameObject* obj : snapshot)
     if (obj->destroyPending_ && (obj->parent_ == nullptr || !obj->parent_->destroyPending_)) obj->DestroyNow();
   for (const auto& obj : objects_)
     if (obj->destroyPending_ && obj->parent_ != nullptr && !obj->parent_->destroyPending_) {
@@ -278,8 +268,13 @@ void World::Quit() {
 }
 
 void World::DestroyAll() {
-  for (const auto& obj : objects_) obj->destroyPending_ = true;
-  for (const auto& obj : objects_)
+  tearingDown_ = true;
+  std::vector<GameObject*> snapshot;
+  for (const auto& obj : objects_) {
+    obj->destroyPending_ = true;
+    snapshot.push_back(obj.get());
+  }
+  for (GameObject* obj : snapshot)
     if (obj->parent_ == nullptr) obj->DestroyNow();
   for (auto& e : routines_) e.handle.destroy();
   routines_.clear();

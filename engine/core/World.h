@@ -88,6 +88,8 @@ class World {
   [[nodiscard]] bool IsPaused() const { return paused_; }
   void Quit();  // delivers the quit notification; the host loop stops after the frame
   [[nodiscard]] bool IsQuitting() const { return quitting_; }
+  // The world is being destroyed: nothing may be created any more.
+  [[nodiscard]] bool IsTearingDown() const { return tearingDown_; }
 
   // ---- services of the world
   [[nodiscard]] Clock& GetClock() const { return *clock_; }
@@ -114,7 +116,8 @@ class World {
   struct RoutineEntry {
     Component* owner;
     Routine::Handle handle;
-    bool cancelled = false;
+    uint64_t startedFrame;   // a routine waits from the frame after the one it started in
+    bool cancelled = false;  // freed at the end of the frame, never while the list is being walked
   };
 
   void StepRoutine(RoutineEntry& entry, double dt);
@@ -134,13 +137,13 @@ class World {
   int nextId_ = 1;
 
   std::list<RoutineEntry> routines_;
-  RoutineEntry* running_ = nullptr;
 
   float deltaTime_ = 0.0f;
   double timeSinceStart_ = 0.0;
   uint64_t frameCount_ = 0;
   bool paused_ = false;
   bool quitting_ = false;
+  bool tearingDown_ = false;
 
   std::unique_ptr<Clock> clock_;
   AppSettings app_;

@@ -191,7 +191,7 @@ void CGameManager::SaveGameData(bool ignoreCloudSave) {
   if (player.m_SubscribedEmail && !player.m_ClaimedNewsletterGemReward) seams.backend->RunNewsletterReward();
   player.m_LastLocalExitTime = world().GetClock().UtcNow();
   player.m_LastLoginBackendID = seams.backend->SignedInPlayerId();
-  CGameData::SaveGameData(false);
+  if (!CGameData::SaveGameData(false)) return;
   engine::Prefs::Current().SetString("TotalTimePassed", std::to_string(s.m_TotalTimePassed));
   if (!ignoreCloudSave) {
     seams.backend->RecordGameStartTimestamp();
@@ -205,7 +205,7 @@ void CGameManager::SaveBackupData() {
   Statics& s = S();
   if (s.m_HasSavedBackupGame) return;
   if (!CanChangeScene() || !GameInstance::S().m_CanStartLoadingScreen) return;
-  CGameData::SaveGameData(true);
+  if (!CGameData::SaveGameData(true)) return;
   s.m_HasSavedBackupGame = true;
   s.m_HasSavedBackupGameTimer = 0.0f;
 }

@@ -25,12 +25,13 @@ class CSingleton : public engine::Component {
   static T* Instance() {
     Slot& slot = GetSlot();
     const std::lock_guard lock(slot.padlock);
+    engine::World& world = engine::World::Require();
+    if (world.IsTearingDown()) return slot.instance;  // nothing new is made while the world goes away
     if (slot.isQuitting) {
       engine::Log().warn("[Singleton] Cancel creating '{}' , application is closing.", TypeNameOf<T>());
       return nullptr;
     }
     if (slot.instance == nullptr) {
-      engine::World& world = engine::World::Require();
       const auto found = world.FindComponents<T>();
       if (found.size() > 1) engine::Log().warn("[Singleton] More than 1 {} in the game", TypeNameOf<T>());
       if (!found.empty()) {

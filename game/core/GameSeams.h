@@ -29,6 +29,9 @@ class IBackendSeam {
  public:
   virtual ~IBackendSeam() = default;
   [[nodiscard]] virtual std::string SignedInPlayerId() const { return ""; }
+  // The sign-in decision at start. With no backend there is nothing to wait for, so the loading flow (and with
+  // it saving) may start at once, as on the offline path.
+  virtual void StartSignIn();
   virtual void RunNewsletterReward() {}
   virtual void RecordGameStartTimestamp() {}
   virtual void RestartSession() {}

@@ -18,7 +18,7 @@ constexpr size_t kMinCardSlots = 2500;
 
 CGameData& CGameData::instance() { return engine::WorldStatic<CGameData>(); }
 
-void CGameData::SaveGameData(bool isBackup) {
+bool CGameData::SaveGameData(bool isBackup) {
   engine::Log().info("SaveGameData");
   CPlayerData::Statics& p = CPlayerData::S();
   if (++p.m_SaveIndex > kSaveIndexMax) {
@@ -70,9 +70,9 @@ void CGameData::SaveGameData(bool isBackup) {
   r.m_PackFoilOpenCount = p.m_PackFoilOpenCount;
   r.m_IsDeletingAccount = p.m_IsDeletingAccount;
   engine::Log().info("SetLoadData finish");
-  if (isBackup) CSaveLoad::SaveBackup();
-  else CSaveLoad::Save();
+  if (!(isBackup ? CSaveLoad::SaveBackup() : CSaveLoad::Save())) return false;  // CSaveLoad logged why
   engine::Log().info("CSaveLoad.Save() finish");
+  return true;
 }
 
 void CGameData::PropagateLoadData() {

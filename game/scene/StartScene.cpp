@@ -4,6 +4,7 @@
 #include "game/core/CEventManager.h"
 #include "game/core/CGameManager.h"
 #include "game/core/GameInstance.h"
+#include "game/core/GameSeams.h"
 #include "game/player/CPlayerData.h"
 
 namespace {
@@ -18,9 +19,8 @@ void BuildStartScene(engine::World& world) {
     world.CreateObject("GameInstance", managers).AddComponent<GameInstance>();
     world.CreateObject("PlayerData", managers).AddComponent<CPlayerData>();
     world.CreateObject("GameManager", managers).AddComponent<CGameManager>();
+    GameSeams::Current().backend->StartSignIn();
   }
-  // Without a backend session yet, nothing waits for sign-in before the loading flow may start.
-  GameInstance::S().m_CanStartLoadingScreen = true;
 }
 
 }  // namespace

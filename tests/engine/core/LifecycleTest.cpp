@@ -163,3 +163,88 @@ TEST(WorldStatics, EachWorldHasItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Hider : engine::Component {
+  GameObject* other = nullptr;
+  void Start() override {
+    After(0.1f, [this] { other->SetActive(false); });  // cancels the other's routine mid-walk
+  }
+};
+
+struct Ticker : engine::Component {
+  int fired = 0;
+  void Start() override { After(0.1f, [this] { ++fired; }); }
+};
+
+TEST(Routines, ARoutineMayCancelAnotherOnesRoutine) {
+  World world;
+  auto& hider = world.CreateObject("A").AddComponent<Hider>();
+  GameObject& b = world.CreateObject("B");
+  auto& ticker = b.AddComponent<Ticker>();
+  hider.other = &b;
+  for (int i = 0; i < 20; ++i) world.Tick(1.0f / 60);
+  EXPECT_EQ(ticker.fired, 0);
+  EXPECT_FALSE(b.activeSelf());
+}
+
+struct Chain : engine::Component {
+  int later = 0;
+  engine::Routine StartsAnotherAndEnds() {
+    After(0.1f, [this] { ++later; });
+    co_return;
+  }
+};
+
+TEST(Routines, ARoutineThatEndsAtOnceKeepsTheOneItStarted) {
+  World world;
+  auto& c = world.CreateObject("C").AddComponent<Chain>();
+  c.StartRoutine(c.StartsAnotherAndEnds());
+  for (int i = 0; i < 10; ++i) world.Tick(1.0f / 60);
+  EXPECT_EQ(c.later, 1);
+}
+
+struct WaitFromUpdate : engine::Component {
+  double startedAt = -1;
+  double firedAt = -1;
+  bool nextFrameSameFrame = false;
+  void Update() override {
+    if (startedAt >= 0) return;
+    startedAt = world().TimeSinceStart();
+    After(1.0f, [this] { firedAt = world().TimeSinceStart(); });
+    const uint64_t frame = world().FrameCount();
+    StartRoutine([](WaitFromUpdate* self, uint64_t f) -> engine::Routine {
+      co_await engine::NextFrame{};
+      self->nextFrameSameFrame = self->world().FrameCount() == f;
+    }(this, frame));
+  }
+};
+
+TEST(Routines, WaitsStartedDuringAFrameCountFromTheNextOne) {
+  World world;
+  auto& w = world.CreateObject("W").AddComponent<WaitFromUpdate>();
+  for (int i = 0; i < 12; ++i) world.Tick(0.25f);
+  EXPECT_DOUBLE_EQ(w.firedAt - w.startedAt, 1.0);
+  EXPECT_FALSE(w.nextFrameSameFrame);
+}
+
+struct Builder : engine::Component {
+  void Awake() override {
+    gameObject().AddComponent<Ticker>();  // grows the component list while it is being activated
+    world().CreateObject("Child", &gameObject());
+  }
+};
+
+TEST(Lifecycle, HooksThatAddComponentsDuringActivationAreSafe) {
+  World world;
+  GameObject& screen = world.CreateObject("Screen");
+  screen.SetActive(false);
+  screen.AddComponent<Builder>();
+  screen.SetActive(true);
+  ASSERT_NE(screen.GetComponent<Ticker>(), nullptr);
+  EXPECT_TRUE(screen.GetComponent<Ticker>()->isActiveAndEnabled());
+  EXPECT_NE(world.Find("Screen/Child"), nullptr);
+}
+
+}  // namespace

@@ -98,6 +98,22 @@ TEST_F(GameManagerTest, FiveSecondGuardAndPausesThatClearIt) {
   EXPECT_EQ(SaveCount() - before, 3);
 }
 
+TEST_F(GameManagerTest, AFailedWriteEndsTheSaveAndLeavesTheGuardOpen) {
+  Boot();
+  g.Seconds(1.0);
+  AllowSaving();
+  std::filesystem::remove(CSaveLoad::MainFilePath());
+  std::filesystem::create_directory(CSaveLoad::MainFilePath());  // the file cannot be replaced
+  engine::LogCapture log;
+  manager->SaveGameData(false);
+  EXPECT_FALSE(CGameManager::S().m_HasSavedGame);
+  EXPECT_FALSE(log.Contains("CSaveLoad.Save() finish"));
+  std::filesystem::remove(CSaveLoad::MainFilePath());
+  manager->SaveGameData(false);  // the retry is not held back by the five-second guard
+  EXPECT_TRUE(CGameManager::S().m_HasSavedGame);
+  EXPECT_TRUE(CSaveLoad::Load());
+}
+
 TEST_F(GameManagerTest, TimeAwayCountsOnlyAboveSixtySeconds) {
   Boot();
   g.Seconds(1.0);
