@@ -140,6 +140,39 @@ TEST_F(Rendering, RichTextColoursAndMeasuredWidth) {
   EXPECT_GT(std::abs(text.PreferredWidth() - 11 * 40.0f), 20.0f);
 }
 
+TEST_F(Rendering, TextAlignsAndWrapsInItsRectangle) {
+  auto& right = Box("Right", {100, 1400, 880, 100}).AddComponent<engine::Text>();
+  right.SetFontSize(60);
+  right.SetAlignment(engine::TextAnchor::MiddleRight);
+  right.SetText("Fame");
+  auto& wrapped = Box("Wrapped", {100, 600, 500, 400}).AddComponent<engine::Text>();
+  wrapped.SetFontSize(60);
+  wrapped.SetText("Open every pack you find");
+  const Pixels p = w.Draw();
+  const auto litColumns = [&](int y0, int y1, int& first, int& last) {
+    first = p.width(), last = -1;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < p.width(); ++x)
+        if (const SDL_Color c = p.At(x, y); c.r > 150) first = std::min(first, x), last = std::max(last, x);
+  };
+  int first = 0, last = 0;
+  litColumns((1920 - 1500) / 2, (1920 - 1400) / 2, first, last);
+  EXPECT_NEAR(last, 490, 4);  // ends at the rectangle's right edge, 980 canvas units
+  // Wrapped into lines that each fit the 500 units (250 pixels) wide rectangle, one below the other.
+  const auto lines = wrapped.Lines();
+  ASSERT_GE(lines.size(), 2u);
+  litColumns((1920 - 1000) / 2, (1920 - 600) / 2, first, last);
+  EXPECT_GE(first, 50 - 2);
+  EXPECT_LE(last, 300 + 2);
+  int litRows = 0;
+  for (int y = (1920 - 1000) / 2; y < (1920 - 600) / 2; ++y) {
+    bool lit = false;
+    for (int x = 50; x < 300 && !lit; ++x) lit = p.At(x, y).r > 150;
+    litRows += lit ? 1 : 0;
+  }
+  EXPECT_GT(litRows, 2 * 20);  // more than one line's letters tall
+}
+
 TEST_F(Rendering, MissingSpriteShowsThePlaceholderAndLogsOnce) {
   const engine::LogCapture log;
   Solid("Missing", {100, 100, 400, 400}, {1, 1, 1, 1}).SetSprite("no_such_sprite");
@@ -191,6 +224,28 @@ TEST_F(Rendering, WorldLayerFollowsTheCamera) {
   camera.SetFieldOfView(30);  // a narrower view: the quad fills more of it
   const SDL_Rect zoomed = lit();
   EXPECT_GT(zoomed.w, centred.w * 3 / 2);
+}
+
+TEST_F(Rendering, WorldSpaceCanvasIsSeenThroughTheCamera) {
+  auto& eye = w.world.CreateObject("Camera");
+  eye.AddComponent<engine::Transform>().SetLocalPosition({0, 0, -10});
+  eye.AddComponent<engine::Camera>();
+  engine::Canvas& board = engine::Canvas::Create(w.world, "Board", {200, 200});
+  board.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+  // 200 canvas units across, scaled to 2 world units, centred before the camera.
+  auto* rt = board.gameObject().GetComponent<engine::RectTransform>();
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta({200, 200});
+  rt->SetLocalPosition({0, 0, 0});
+  rt->SetLocalScale({0.01f, 0.01f, 0.01f});
+  Solid("Sign", {-100, -100, 200, 200}, {0, 1, 1, 1}, &board.gameObject())
+      .rectTransform()
+      ->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  canvas.gameObject().SetActive(false);
+  const Pixels p = w.Draw();
+  const SDL_Color centre = p.At(270, 480);
+  EXPECT_TRUE(centre.r < 40 && centre.g > 200 && centre.b > 200);
+  EXPECT_LT(p.At(20, 480).g, 100);  // a 2-unit board at 10 units does not fill the view
 }
 
 TEST_F(Rendering, ResizedWindowKeepsTheCanvasLetterboxed) {
