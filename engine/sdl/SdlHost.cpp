@@ -86,6 +86,7 @@ bool SdlHost::Init(std::string& error) {
     }
   }
   events_ = std::make_unique<EventPump>(*world_, *window_, mixer);
+  SDL_StopTextInput();  // some platforms start with it on; a phone would show its keyboard for nothing
 
   Application::Of(*world_).SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   Input::Of(*world_).SetTouchSupported(SDL_GetNumTouchDevices() > 0);

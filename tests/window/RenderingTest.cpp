@@ -140,6 +140,26 @@ TEST_F(Rendering, RichTextColoursAndMeasuredWidth) {
   EXPECT_GT(std::abs(text.PreferredWidth() - 11 * 40.0f), 20.0f);
 }
 
+TEST_F(Rendering, SizeTagDrawsLargerLetters) {
+  auto& text = Box("Label", {100, 1000, 900, 300}).AddComponent<engine::Text>();
+  text.SetFontSize(40);
+  text.SetAlignment(engine::TextAnchor::LowerLeft);
+  text.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  text.SetText("HH<size=160>HH</size>");
+  const Pixels p = w.Draw();
+  // Height of the lit letters in a column through the small letters and one through the large ones.
+  const auto litHeight = [&](int x0, int x1) {
+    int top = p.height(), bottom = -1;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = x0; x < x1; ++x)
+        if (p.At(x, y).r > 150) top = std::min(top, y), bottom = std::max(bottom, y);
+    return bottom - top + 1;
+  };
+  const int small = litHeight(50, 60);
+  const int large = litHeight(110, 140);
+  EXPECT_NEAR(static_cast<double>(large) / small, 4.0, 0.5);
+}
+
 TEST_F(Rendering, TextAlignsAndWrapsInItsRectangle) {
   auto& right = Box("Right", {100, 1400, 880, 100}).AddComponent<engine::Text>();
   right.SetFontSize(60);

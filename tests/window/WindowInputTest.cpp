@@ -129,8 +129,20 @@ TEST_F(WindowInput, EscapeAndThePhoneBackKeyAreTheBackKey) {
   }
 }
 
+TEST_F(WindowInput, F11TogglesFullScreen) {
+  const auto fullscreen = [&] { return (SDL_GetWindowFlags(w.host->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+  ASSERT_FALSE(fullscreen());
+  Key(SDL_KEYDOWN, SDLK_F11);
+  w.host->Frame();
+  EXPECT_TRUE(fullscreen());
+  Key(SDL_KEYDOWN, SDLK_F11);
+  w.host->Frame();
+  EXPECT_FALSE(fullscreen());
+}
+
 TEST_F(WindowInput, TypedTextGoesToTheOnScreenKeyboard) {
   engine::Keyboard& keyboard = engine::Keyboard::Of(w.world);
+  EXPECT_FALSE(SDL_IsTextInputActive());
   ASSERT_TRUE(keyboard.Open({}));
   w.host->Frame();
   EXPECT_TRUE(SDL_IsTextInputActive());
