@@ -41,10 +41,11 @@ struct Heard {
 // clock (samples mixed) runs with it, so the whole list plays in well under a second.
 class MixerSound : public ::testing::Test {
  protected:
-  MixerSound() : file(std::filesystem::temp_directory_path() / ("lumen-mix-" + std::to_string(getpid()) + ".raw")) {
+  explicit MixerSound(const char* delayMs = "0")
+      : file(std::filesystem::temp_directory_path() / ("lumen-mix-" + std::to_string(getpid()) + ".raw")) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    setenv("SDL_DISKAUDIODELAY", delayMs, 1);
     w = std::make_unique<WindowWorld>(270, 480, true);
   }
   ~MixerSound() override {
@@ -55,8 +56,12 @@ class MixerSound : public ::testing::Test {
   engine::sdl::MixerAudioDevice& device() {
     return dynamic_cast<engine::sdl::MixerAudioDevice&>(engine::AudioDevice::Of(w->world));
   }
+  // Waits for the device clock, doing each millisecond what the host does each frame.
   void WaitUntil(double deviceTime) {
-    for (int i = 0; i < 20000 && device().Time() < deviceTime; ++i) SDL_Delay(1);
+    for (int i = 0; i < 20000 && device().Time() < deviceTime; ++i) {
+      device().Update();
+      SDL_Delay(1);
+    }
   }
   // Plays a clip to its end (loops for a while) and says when it was heard.
   Heard Play(const std::string& path, float pitch = 1.0f) {
@@ -156,6 +161,41 @@ TEST_F(MixerSound, PitchChangesHowLongAClipLasts) {
   ASSERT_GT(atNormal, 0.2);
   EXPECT_NEAR(atSlow / atNormal, 1.0 / 0.7, 0.08);
   EXPECT_NEAR(atFast / atNormal, 0.5, 0.05);
+}
+
+// Scheduled starts and ends need the clock to move at a pace the frames can follow: here about four times
+// faster than real time (5 ms of waiting per 23 ms buffer).
+class MixerSchedule : public MixerSound {
+ protected:
+  MixerSchedule() : MixerSound("5") {}
+};
+
+TEST_F(MixerSchedule, ChannelsStartAndEndWhenScheduled) {
+  ASSERT_TRUE(w->host) << w->error;
+  engine::AudioChannel loop("Loop", &w->world);
+  loop.SetClip(device().LoadClip("Loop_CoinIncrease"));
+  loop.SetLoop(true);
+  const double t0 = device().Time();
+  loop.Play();
+  loop.SetScheduledEndTime(t0 + 0.3);
+  WaitUntil(t0 + 0.7);
+  engine::AudioChannel music("Music", &w->world);
+  music.SetClip(device().LoadClip("Music_Shop"));
+  const double t1 = device().Time();
+  music.PlayScheduled(t1 + 0.3);
+  WaitUntil(t1 + 0.7);
+  music.Stop();
+  const auto samples = Recording();
+  int peak = 0;
+  double seconds = 0.0;
+  Measure(samples, {"loop", t0, t0 + 0.2}, peak, seconds);
+  EXPECT_GT(peak, 1000) << "the loop did not play";
+  Measure(samples, {"loop after its end", t0 + 0.45, t0 + 0.7}, peak, seconds);
+  EXPECT_EQ(peak, 0) << "the loop played past its scheduled end";
+  Measure(samples, {"music before its start", t1 + 0.02, t1 + 0.22}, peak, seconds);
+  EXPECT_EQ(peak, 0) << "the music started early";
+  Measure(samples, {"music", t1 + 0.4, t1 + 0.7}, peak, seconds);
+  EXPECT_GT(peak, 1000) << "the scheduled music did not start";
 }
 
 }  // namespace
