@@ -16,10 +16,11 @@ namespace {
 using lumen_test::WindowWorld;
 
 // One play of the gallery, told to a backend: frames, a key to the next page, a swipe to the next, taps on the
-// previous and the next arrow. Positions are screen pixels of a 1080×1920 screen, y up.
+// previous and the next arrow, a wheel notch. Positions are screen pixels of a 1080×1920 screen, y up.
 struct Player {
   std::function<void()> frame;
   std::function<void()> nextKey;
+  std::function<void()> wheelTowardsPlayer;
   std::function<void(engine::Vector2)> down, move, up;
 
   void Play() {
@@ -37,6 +38,8 @@ struct Player {
     frame();
     down({964, 1920 - 1846});
     up({964, 1920 - 1846});
+    frame();
+    wheelTowardsPlayer();
     for (int i = 0; i < 30; ++i) frame();
   }
 };
@@ -59,6 +62,11 @@ TEST(BackendParity, HeadlessAndWindowRunTheGalleryToTheSameState) {
   Player{[&] { host.Frame(); },
          [&] {
            headless.Static<engine::sdl::WindowKeys>().horizontal = 1;
+           host.Frame();
+           headless.Static<engine::sdl::WindowKeys>().Clear();
+         },
+         [&] {
+           headless.Static<engine::sdl::WindowKeys>().wheel = -1.0f;
            host.Frame();
            headless.Static<engine::sdl::WindowKeys>().Clear();
          },
@@ -97,13 +105,22 @@ TEST(BackendParity, HeadlessAndWindowRunTheGalleryToTheSameState) {
            SDL_PushEvent(&e);
            w.host->Frame();
          },
+         [&] {
+           SDL_Event e{};
+           e.type = SDL_MOUSEWHEEL;
+           e.wheel.y = -1;
+           e.wheel.preciseY = -1.0f;
+           SDL_PushEvent(&e);
+           w.host->Frame();
+         },
          [&](engine::Vector2 p) { push(SDL_MOUSEBUTTONDOWN, p); },
          [&](engine::Vector2 p) { push(SDL_MOUSEMOTION, p); },
          [&](engine::Vector2 p) { push(SDL_MOUSEBUTTONUP, p); }}
       .Play();
 
   const nlohmann::json a = State(headless), b = State(w.world);
-  EXPECT_EQ(a["gallery"]["index"], 2);  // next by key, next by swipe, previous and next by the arrows
+  // Next by key, next by swipe, previous and next by the arrows, next by the wheel.
+  EXPECT_EQ(a["gallery"]["index"], 3);
   EXPECT_EQ(a, b) << a.dump(1).substr(0, 2000) << "\n----\n" << b.dump(1).substr(0, 2000);
 }
 
