@@ -138,6 +138,11 @@ void EventPump::Handle(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           keyboard.LoseFocus();
+          // A game that must not run in the background pauses when the player turns to another window.
+          if (!Screen::Of(*world_).runInBackground()) Pause(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          if (!minimised_) Pause(false);
           break;
         default:
           break;

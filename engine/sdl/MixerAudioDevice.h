@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/platform/AudioDevice.h"
 
@@ -36,7 +35,6 @@ class MixerAudioDevice final : public AudioDevice {
   // The app went to the background (or came back): silence what plays, and pick it up again.
   void SetPaused(bool paused);
   [[nodiscard]] int frequency() const { return frequency_; }
-  [[nodiscard]] int voicesInUse() const { return static_cast<int>(voices_.size()); }
 
  private:
   struct Clip {

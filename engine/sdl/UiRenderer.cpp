@@ -5,13 +5,13 @@
 
 #include <SDL.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/sdl/FillShape.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/QuadDrawing.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextTextureCache.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Transform.h"

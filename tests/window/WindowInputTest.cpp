@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/services/Keyboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -127,6 +128,19 @@ TEST_F(WindowInput, EscapeAndThePhoneBackKeyAreTheBackKey) {
     w.host->Frame();
     EXPECT_FALSE(input().GetKey(engine::KeyCode::Escape));
   }
+}
+
+TEST_F(WindowInput, LosingFocusPausesOnlyAGameThatMustNotRunInTheBackground) {
+  Window(SDL_WINDOWEVENT_FOCUS_LOST);
+  w.host->Frame();
+  EXPECT_FALSE(w.world.IsPaused());
+  engine::Screen::Of(w.world).SetRunInBackground(false);
+  Window(SDL_WINDOWEVENT_FOCUS_LOST);
+  w.host->Frame();
+  EXPECT_TRUE(w.world.IsPaused());
+  Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  w.host->Frame();
+  EXPECT_FALSE(w.world.IsPaused());
 }
 
 TEST_F(WindowInput, F11TogglesFullScreen) {
