@@ -3,6 +3,12 @@
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "backend/protocol/ApiError.h"
@@ -15,6 +21,32 @@ namespace backend::server {
 
 using protocol::ApiError;
 using protocol::ErrorCode;
+
+namespace {
+
+// The HTTP library listens with a backlog of 5, fixed when the distribution built it; a burst of new players
+// would then be refused at the door. Listening again on the same socket only widens its queue.
+void WidenListenBacklog(int port) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+    char* end = nullptr;
+    const long fd = std::strtol(entry.path().filename().c_str(), &end, 10);
+    if (end == nullptr || *end != '\0') continue;
+    int accepting = 0;
+    socklen_t length = sizeof accepting;
+    if (getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_ACCEPTCONN, &accepting, &length) != 0 || accepting == 0)
+      continue;
+    sockaddr_storage address{};
+    socklen_t addressLength = sizeof address;
+    if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&address), &addressLength) != 0) continue;
+    int boundPort = -1;
+    if (address.ss_family == AF_INET) boundPort = ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+    if (address.ss_family == AF_INET6) boundPort = ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
+    if (boundPort == port) ::listen(static_cast<int>(fd), SOMAXCONN);
+  }
+}
+
+}  // namespace
 
 struct LumenServer::State {
   ServerOptions options;
@@ -134,6 +166,7 @@ int LumenServer::Bind() {
     m_Port = s.options.port;
   }
   s.bound = true;
+  WidenListenBacklog(m_Port);
   s.options.logger->info("listening host={} port={}", s.options.host, m_Port);
   return m_Port;
 }
