@@ -69,6 +69,14 @@ TEST_F(GalleryPixels, BordersAndFoilLookDifferent) {
   EXPECT_LT(same.MeanDifference(basePlain, goldPlain), 1.0);
 }
 
+TEST_F(GalleryPixels, FoilSheenMovesAndPlainCardsStayStill) {
+  const Pixels before = w.Draw();
+  for (int i = 0; i < 20; ++i) w.host->Frame();
+  const Pixels after = w.Draw();
+  EXPECT_GT(after.MeanDifference(before, CardPixels(page->m_KindCards[3])), 2.0);
+  EXPECT_EQ(after.MeanDifference(before, CardPixels(page->m_KindCards[2])), 0.0);
+}
+
 TEST_F(GalleryPixels, FameTextIsDrawnInItsRectangle) {
   engine::Text* fame = page->m_KindCards[11]->m_FameText;  // the foil GX card: the most digits
   const Pixels with = w.Draw();
