@@ -31,3 +31,13 @@ function(lumen_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()
+
+# Adds every subfolder of the current folder that has a CMakeLists.txt.
+macro(lumen_add_subdirectories)
+  file(GLOB _lumen_subdirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(_lumen_dir IN LISTS _lumen_subdirs)
+    if(IS_DIRECTORY ${_lumen_dir} AND EXISTS ${_lumen_dir}/CMakeLists.txt)
+      add_subdirectory(${_lumen_dir})
+    endif()
+  endforeach()
+endmacro()
