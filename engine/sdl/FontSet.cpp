@@ -13,8 +13,13 @@ namespace {
 constexpr int kMaxPixelSize = 512;   // nothing on a phone-sized canvas needs more; bounds the glyph caches
 constexpr size_t kMaxOpenFonts = 96;  // sizes in use at once; the least needed go when there are more
 
-bool IsNeutral(uint32_t c) {  // spaces, digits and punctuation every face draws: they stay in the running face
-  return c < 0x80 && !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+bool IsDigit(uint32_t c) { return c >= '0' && c <= '9'; }
+
+// Spaces, digits and punctuation every face draws: they stay in the running face.
+bool IsNeutral(uint32_t c) { return c < 0x80 && !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')); }
+
+bool IsRightToLeftLetter(uint32_t c) {
+  return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 
 }  // namespace
@@ -116,7 +121,10 @@ std::vector<FontSet::Segment> FontSet::Split(std::string_view utf8, int baseFace
   int current = baseFace;
   for (const auto& [cp, len] : DecodeUtf8(utf8)) {
     int face = current;
-    if (!(IsNeutral(cp) || Provides(current, cp))) {
+    // Digits inside right-to-left text still run left to right: they leave for the base face.
+    const bool digitInRtl = faces_[static_cast<size_t>(current)].rightToLeft && IsDigit(cp);
+    const bool stays = !digitInRtl && (IsNeutral(cp) || Provides(current, cp));
+    if (!stays) {
       face = Provides(baseFace, cp) ? baseFace : -1;
       for (int f = 0; face < 0 && f < static_cast<int>(faces_.size()); ++f)
         if (Provides(f, cp)) face = f;
@@ -128,6 +136,14 @@ std::vector<FontSet::Segment> FontSet::Split(std::string_view utf8, int baseFace
     current = face;
   }
   return segments;
+}
+
+bool FontSet::StartsRightToLeft(std::string_view utf8) {
+  for (const auto& [cp, len] : DecodeUtf8(utf8)) {
+    if (IsRightToLeftLetter(cp)) return true;
+    if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || cp >= 0x80) return false;  // a letter of another script
+  }
+  return false;
 }
 
 int FontSet::PixelWidth(std::string_view utf8, int baseFace, int pixelSize) const {

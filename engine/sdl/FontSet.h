@@ -42,6 +42,10 @@ class FontSet {
   int Ascent(int face, int pixelSize) const;
   int LineSkip(int pixelSize) const;
 
+  // Whether a text is written right to left: its first letter is Arabic or Hebrew. Its segments then read from
+  // right to left (each one shaped in its own direction).
+  [[nodiscard]] static bool StartsRightToLeft(std::string_view utf8);
+
   [[nodiscard]] static int PixelSize(float size) { return size < 1.0f ? 1 : static_cast<int>(size + 0.5f); }
 
  private:

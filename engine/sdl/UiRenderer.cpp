@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <SDL.h>
 
@@ -151,26 +152,39 @@ void UiRenderer::DrawText(const UiDrawItem& item, const Projection& to) {
     const int largestPx = FontSet::PixelSize(largest * k);
     const float lineSkip = static_cast<float>(fonts_->LineSkip(largestPx));
     const float baseline = line.height * k * static_cast<float>(fonts_->Ascent(0, largestPx)) / std::max(1.0f, lineSkip);
-    float cursor = placed.topLeft.x;
+    struct Piece {
+      const TextTextureCache::Entry* texture;
+      Color color;
+      int ascent;
+    };
+    std::vector<Piece> pieces;
+    std::string whole;
     for (const TextRun& run : line.runs) {
       const int px = FontSet::PixelSize(run.size * k);
+      whole += run.text;
       for (const FontSet::Segment& seg : fonts_->Split(run.text, baseFace)) {
         const TextTextureCache::Entry& e = texts_->Get(seg.face, px, seg.text);
-        if (e.texture == nullptr) continue;
-        const float w = static_cast<float>(e.width) / k, h = static_cast<float>(e.height) / k;
-        const float top = placed.topLeft.y - (baseline - static_cast<float>(fonts_->Ascent(seg.face, px))) / k;
-        const PixelQuad quad{ToPixel(item, to, {cursor, top - h}), ToPixel(item, to, {cursor, top}),
-                             ToPixel(item, to, {cursor + w, top}), ToPixel(item, to, {cursor + w, top - h})};
-        float qx = 0, qy = 0, qw = 0, qh = 0;
-        if (UprightRect(quad, qx, qy, qw, qh)) {
-          // Rendered at the size it is shown: copied pixel for pixel, so the letters stay sharp.
-          DrawTextureRect(renderer_, e.texture, std::round(qx), std::round(qy), static_cast<float>(e.width),
-                          static_cast<float>(e.height), run.color);
-        } else {
-          DrawTexturedQuad(renderer_, e.texture, quad, {0, 0}, {1, 1}, run.color);
-        }
-        cursor += w;
+        if (e.texture != nullptr) pieces.push_back({&e, run.color, fonts_->Ascent(seg.face, px)});
       }
+    }
+    // A right-to-left line reads its pieces from the right; each piece was shaped in its own direction.
+    if (FontSet::StartsRightToLeft(whole)) std::reverse(pieces.begin(), pieces.end());
+    float cursor = placed.topLeft.x;
+    for (const Piece& piece : pieces) {
+      const TextTextureCache::Entry& e = *piece.texture;
+      const float w = static_cast<float>(e.width) / k, h = static_cast<float>(e.height) / k;
+      const float top = placed.topLeft.y - (baseline - static_cast<float>(piece.ascent)) / k;
+      const PixelQuad quad{ToPixel(item, to, {cursor, top - h}), ToPixel(item, to, {cursor, top}),
+                           ToPixel(item, to, {cursor + w, top}), ToPixel(item, to, {cursor + w, top - h})};
+      float qx = 0, qy = 0, qw = 0, qh = 0;
+      if (UprightRect(quad, qx, qy, qw, qh)) {
+        // Rendered at the size it is shown: copied pixel for pixel, so the letters stay sharp.
+        DrawTextureRect(renderer_, e.texture, std::round(qx), std::round(qy), static_cast<float>(e.width),
+                        static_cast<float>(e.height), piece.color);
+      } else {
+        DrawTexturedQuad(renderer_, e.texture, quad, {0, 0}, {1, 1}, piece.color);
+      }
+      cursor += w;
     }
   }
 }

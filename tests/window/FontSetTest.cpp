@@ -33,6 +33,9 @@ TEST_F(Fonts, EachScriptIsDrawnByAFaceThatHasIt) {
   EXPECT_EQ(Roles("การ์ด Gold"), (V{"thai", "latin"}));  // the space stays with the Thai run
   EXPECT_EQ(Roles("कार्ड"), V{"devanagari"});
   EXPECT_EQ(Roles("بطاقة"), V{"arabic"});
+  EXPECT_EQ(Roles("شهرة 1794"), (V{"arabic", "latin"}));  // digits run left to right, out of the Arabic run
+  EXPECT_TRUE(FontSet::StartsRightToLeft("شهرة 1794"));
+  EXPECT_FALSE(FontSet::StartsRightToLeft("1794 Gold شهرة"));
   const bool hasCjk = std::any_of(fonts->faces().begin(), fonts->faces().end(),
                                   [](const engine::sdl::FontFace& f) { return f.role == "cjk"; });
   if (hasCjk) {

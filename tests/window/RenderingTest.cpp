@@ -160,6 +160,25 @@ TEST_F(Rendering, SizeTagDrawsLargerLetters) {
   EXPECT_NEAR(static_cast<double>(large) / small, 4.0, 0.5);
 }
 
+TEST_F(Rendering, RightToLeftTextReadsFromTheRight) {
+  auto& text = Box("Label", {100, 1000, 900, 200}).AddComponent<engine::Text>();
+  text.SetFontSize(80);
+  text.SetAlignment(engine::TextAnchor::MiddleLeft);
+  text.SetText("<color=#FF0000>بطاقة</color> <color=#00FF00>1794</color>");
+  const Pixels p = w.Draw();
+  double redX = 0, greenX = 0;
+  int reds = 0, greens = 0;
+  for (int y = (1920 - 1200) / 2; y < (1920 - 1000) / 2; ++y)
+    for (int x = 0; x < p.width(); ++x) {
+      const SDL_Color c = p.At(x, y);
+      if (c.r > 200 && c.g < 60) redX += x, ++reds;
+      if (c.g > 200 && c.r < 60) greenX += x, ++greens;
+    }
+  ASSERT_GT(reds, 50);
+  ASSERT_GT(greens, 50);
+  EXPECT_LT(greenX / greens, redX / reds);  // the number, written after the word, stands to its left
+}
+
 TEST_F(Rendering, TextAlignsAndWrapsInItsRectangle) {
   auto& right = Box("Right", {100, 1400, 880, 100}).AddComponent<engine::Text>();
   right.SetFontSize(60);
