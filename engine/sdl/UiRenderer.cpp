@@ -101,7 +101,12 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
     const PixelQuad quad{ToPixel(item, to, local({0, 0})), ToPixel(item, to, local({0, 1})),
                          ToPixel(item, to, local({1, 1})), ToPixel(item, to, local({1, 0}))};
     float x = 0, y = 0, w = 0, h = 0;
-    if (!UprightRect(quad, x, y, w, h)) {
+    if (item.imageType == ImageType::Tiled && !item.sprite.empty() && sprite.width > 0 && sprite.height > 0) {
+      // Repeated at its own size, one sprite pixel per canvas unit, from the top-left corner.
+      DrawTexturedQuad(renderer_, sprite.texture, quad, {0, 0},
+                       {r.width / static_cast<float>(sprite.width), r.height / static_cast<float>(sprite.height)},
+                       item.color);
+    } else if (!UprightRect(quad, x, y, w, h)) {
       DrawTexturedQuad(renderer_, sprite.texture, quad, {0, 0}, {1, 1}, item.color);
     } else if (item.sprite.empty()) {
       const SDL_FRect solid{x, y, w, h};

@@ -98,6 +98,17 @@ TEST_F(Rendering, FillAmountShowsPartOfTheImage) {
   EXPECT_LT(At(p, 400, 500).r, 100);
 }
 
+TEST_F(Rendering, TiledImageRepeatsAtItsOwnSize) {
+  auto& tiles = Solid("Tiles", {0, 1920 - 512, 1024, 512}, {1, 1, 1, 1});
+  tiles.SetSprite("card_glow");  // 256×256: four across, two down
+  tiles.SetType(engine::ImageType::Tiled);
+  const Pixels p = w.Draw();
+  const SDL_Rect first{0, 0, 128, 128}, third{256, 128, 128, 128};  // pixels: 128 per tile
+  EXPECT_LT(p.MeanDifference(first, third), 1.5);
+  const SDL_Rect shifted{64, 0, 128, 128};
+  EXPECT_GT(p.MeanDifference(first, shifted), 3.0);  // the picture itself is not flat
+}
+
 TEST_F(Rendering, CanvasGroupAlphaAndMasks) {
   auto& faded = Box("Faded", {0, 0, 1080, 1920});
   faded.AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
