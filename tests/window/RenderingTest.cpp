@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+
+#include <SDL_image.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -296,6 +302,20 @@ TEST_F(Rendering, WorldSpaceCanvasIsSeenThroughTheCamera) {
   const SDL_Color centre = p.At(270, 480);
   EXPECT_TRUE(centre.r < 40 && centre.g > 200 && centre.b > 200);
   EXPECT_LT(p.At(20, 480).g, 100);  // a 2-unit board at 10 units does not fill the view
+}
+
+TEST_F(Rendering, ScreenshotRequestsAreWrittenAfterTheFrame) {
+  Solid("Red", {0, 0, 1080, 1920}, {1, 0, 0, 1});
+  const auto path = std::filesystem::temp_directory_path() / ("lumen-shot-" + std::to_string(getpid()) + ".png");
+  engine::Screen::Of(w.world).CaptureScreenshot(path, 2);
+  w.host->Frame();
+  EXPECT_TRUE(engine::Screen::Of(w.world).screenshotRequests().empty());
+  SDL_Surface* shot = IMG_Load(path.c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  EXPECT_EQ(shot->w, 1080);  // twice the 540×960 window
+  EXPECT_EQ(shot->h, 1920);
+  SDL_FreeSurface(shot);
+  std::filesystem::remove(path);
 }
 
 TEST_F(Rendering, ResizedWindowKeepsTheCanvasLetterboxed) {
