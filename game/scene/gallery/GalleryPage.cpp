@@ -13,6 +13,7 @@
 #include "game/cards/CardUI.h"
 #include "game/cards/InventoryBase.h"
 #include "game/cards/MonsterTypeName.h"
+#include "game/core/Localize.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void GalleryPage::ShowMonster(int index) {
     if (engine::Text* caption = m_KindCaptions[k]) {
       const int fame = CardKind::GetCardFameAmount(data->MonsterType, border, foil);
       std::string label = CardKind::GetCardBorderName(border);
-      if (foil) label += " Foil";
+      if (foil) label += " " + Localize("Foil");
       caption->SetText(label + "\n<color=#FFD760>Fame " + WithThousands(fame) + "</color>");
     }
   }
