@@ -156,7 +156,12 @@ int MixerAudioDevice::VoiceFor(const AudioChannel& channel) {
 
 Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioChannel& channel) {
   if (!channel.clip()) return nullptr;
-  const auto it = byInfo_.find(channel.clip().get());
+  auto it = byInfo_.find(channel.clip().get());
+  if (it == byInfo_.end()) {
+    // A clip loaded before this device was installed (by the silent recorder): the same sound by its name.
+    const auto& info = LoadClip(channel.clip()->name);
+    it = info ? byInfo_.find(info.get()) : byInfo_.end();
+  }
   if (it == byInfo_.end() || it->second->chunk == nullptr) return nullptr;
   Clip& clip = *it->second;
   const int key = static_cast<int>(std::lround(channel.pitch() * 100.0f));

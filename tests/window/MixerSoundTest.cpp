@@ -147,6 +147,25 @@ TEST_F(MixerSound, AMissingClipIsSilentAndLoggedOnce) {
   EXPECT_EQ(peak, 0);
 }
 
+TEST_F(MixerSound, AClipLoadedBeforeTheMixerStillPlays) {
+  ASSERT_TRUE(w->host) << w->error;
+  // What a channel made before the window opened holds: a clip of the headless recorder, by name.
+  auto early = std::make_shared<engine::AudioClip>();
+  early->name = "SFX_Gift";
+  early->samples = 22050;
+  engine::AudioChannel channel("Early", &w->world);
+  channel.SetClip(early);
+  const double from = device().Time();
+  channel.Play();
+  WaitUntil(from + 0.4);
+  const double to = device().Time();
+  const auto samples = Recording();
+  int peak = 0;
+  double seconds = 0.0;
+  Measure(samples, {"early", from, to}, peak, seconds);
+  EXPECT_GT(peak, 1000);
+}
+
 TEST_F(MixerSound, PitchChangesHowLongAClipLasts) {
   ASSERT_TRUE(w->host) << w->error;
   const Heard normal = Play("SFX/SFX_LevelUp");
