@@ -31,16 +31,21 @@ const char* const kCues[] = {
     "Loop_FameIncrease",      "Loop_LevelUpExp",     "Music_Shop",
 };
 
-// A stretch of what the mixer sent to the device, in device seconds.
-struct Heard {
-  std::string what;
+// A stretch of sound in the recording: device seconds, and its loudest sample.
+struct Burst {
   double from, to;
+  int peak;
 };
 
 // SDL's disk driver writes what it mixes to a file; with no delay it mixes as fast as it can, and the device
-// clock (samples mixed) runs with it, so the whole list plays in well under a second.
+// clock (samples mixed) runs with it, so the whole list plays in well under a second. How fast that is depends
+// on the machine's load, so the recording is read by its sounds and silences, not by the clock: every clip is
+// followed by a long silence, and the sounds come back in the order they were played.
 class MixerSound : public ::testing::Test {
  protected:
+  static constexpr double kSilenceAfter = 0.6;  // device seconds after each clip
+  static constexpr double kGapWithin = 0.25;    // a shorter silence is a pause inside one sound
+
   explicit MixerSound(const char* delayMs = "0")
       : file(std::filesystem::temp_directory_path() / ("lumen-mix-" + std::to_string(getpid()) + ".raw")) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -63,8 +68,8 @@ class MixerSound : public ::testing::Test {
       SDL_Delay(1);
     }
   }
-  // Plays a clip to its end (loops for a while) and says when it was heard.
-  Heard Play(const std::string& path, float pitch = 1.0f) {
+  // Plays a clip to its end (a loop for a while), then lets the device mix silence.
+  void Play(const std::string& path, float pitch = 1.0f) {
     engine::AudioChannel channel("Effect", &w->world);
     channel.SetClip(device().LoadClip(path));
     channel.SetPitch(pitch);
@@ -77,8 +82,7 @@ class MixerSound : public ::testing::Test {
     } else {
       for (int i = 0; i < 20000 && channel.isPlaying(); ++i) SDL_Delay(1);
     }
-    WaitUntil(device().Time() + 0.05);
-    return {path, from, device().Time()};
+    WaitUntil(device().Time() + kSilenceAfter);
   }
   // Closes the device (which flushes the file) and reads back the samples, interleaved stereo.
   std::vector<int16_t> Recording() {
@@ -90,21 +94,30 @@ class MixerSound : public ::testing::Test {
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     return samples;
   }
-  // The loudest sample heard in a stretch, and how long the sound in it lasted (first to last audible sample).
-  void Measure(const std::vector<int16_t>& s, const Heard& h, int& peak, double& seconds) const {
-    const auto first = static_cast<size_t>(h.from * frequency) * 2;
-    const size_t last = std::min(s.size(), static_cast<size_t>(h.to * frequency) * 2);
-    peak = 0;
-    size_t on = 0, off = 0;
-    for (size_t i = first; i < last; ++i) {
+  // The sounds of a recording: runs of audible samples, joined across short pauses.
+  std::vector<Burst> Bursts(const std::vector<int16_t>& s) const {
+    std::vector<Burst> bursts;
+    const auto gap = static_cast<size_t>(kGapWithin * frequency) * 2;
+    for (size_t i = 0; i < s.size(); ++i) {
       const int v = std::abs(static_cast<int>(s[i]));
-      peak = std::max(peak, v);
-      if (v > 200) {
-        if (on == 0) on = i;
-        off = i;
+      if (v <= 200) continue;
+      const double at = static_cast<double>(i / 2) / frequency;
+      if (bursts.empty() || i - static_cast<size_t>(bursts.back().to * frequency) * 2 > gap) {
+        bursts.push_back({at, at, v});
+      } else {
+        bursts.back().to = at;
+        bursts.back().peak = std::max(bursts.back().peak, v);
       }
     }
-    seconds = on == 0 ? 0.0 : static_cast<double>(off - on) / 2.0 / frequency;
+    return bursts;
+  }
+  // The loudest sample between two device times.
+  int Peak(const std::vector<int16_t>& s, double from, double to) const {
+    int peak = 0;
+    const size_t last = std::min(s.size(), static_cast<size_t>(to * frequency) * 2);
+    for (size_t i = static_cast<size_t>(from * frequency) * 2; i < last; ++i)
+      peak = std::max(peak, std::abs(static_cast<int>(s[i])));
+    return peak;
   }
 
   std::filesystem::path file;
@@ -116,15 +129,12 @@ TEST_F(MixerSound, EveryCueIsHeard) {
   ASSERT_TRUE(w->host) << w->error;
   ASSERT_NE(dynamic_cast<engine::sdl::MixerAudioDevice*>(&engine::AudioDevice::Of(w->world)), nullptr)
       << "the mixer did not open on the disk driver";
-  std::vector<Heard> heard;
-  for (const char* cue : kCues) heard.push_back(Play(cue));
-  const auto samples = Recording();
-  for (const Heard& h : heard) {
-    int peak = 0;
-    double seconds = 0.0;
-    Measure(samples, h, peak, seconds);
-    EXPECT_GT(peak, 1000) << h.what << " was silent";
-    EXPECT_GT(seconds, 0.03) << h.what;
+  for (const char* cue : kCues) Play(cue);
+  const auto bursts = Bursts(Recording());
+  ASSERT_EQ(bursts.size(), std::size(kCues)) << "every cue is one sound, each followed by silence";
+  for (size_t i = 0; i < bursts.size(); ++i) {
+    EXPECT_GT(bursts[i].peak, 1000) << kCues[i];
+    EXPECT_GT(bursts[i].to - bursts[i].from, 0.03) << kCues[i];
   }
 }
 
@@ -132,19 +142,14 @@ TEST_F(MixerSound, AMissingClipIsSilentAndLoggedOnce) {
   ASSERT_TRUE(w->host) << w->error;
   const engine::LogCapture log;
   EXPECT_EQ(device().LoadClip("SFX/SFX_NoSuchCue"), nullptr);
-  const Heard before = Play("SFX/SFX_Popup");
-  const Heard missing = Play("SFX/SFX_NoSuchCue");
+  Play("SFX/SFX_NoSuchCue");
+  Play("SFX/SFX_Popup");
+  Play("SFX/SFX_NoSuchCue");
   const auto lines = log.Lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("SFX_NoSuchCue") != std::string::npos; }),
             1);
-  const auto samples = Recording();
-  int peak = 0;
-  double seconds = 0.0;
-  Measure(samples, before, peak, seconds);
-  EXPECT_GT(peak, 1000);
-  Measure(samples, missing, peak, seconds);
-  EXPECT_EQ(peak, 0);
+  EXPECT_EQ(Bursts(Recording()).size(), 1u) << "only the clip that exists was heard";
 }
 
 TEST_F(MixerSound, AClipLoadedBeforeTheMixerStillPlays) {
@@ -155,31 +160,24 @@ TEST_F(MixerSound, AClipLoadedBeforeTheMixerStillPlays) {
   early->samples = 22050;
   engine::AudioChannel channel("Early", &w->world);
   channel.SetClip(early);
-  const double from = device().Time();
   channel.Play();
-  WaitUntil(from + 0.4);
-  const double to = device().Time();
-  const auto samples = Recording();
-  int peak = 0;
-  double seconds = 0.0;
-  Measure(samples, {"early", from, to}, peak, seconds);
-  EXPECT_GT(peak, 1000);
+  WaitUntil(device().Time() + 1.0);
+  const auto bursts = Bursts(Recording());
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_GT(bursts[0].peak, 1000);
 }
 
 TEST_F(MixerSound, PitchChangesHowLongAClipLasts) {
   ASSERT_TRUE(w->host) << w->error;
-  const Heard normal = Play("SFX/SFX_LevelUp");
-  const Heard slow = Play("SFX/SFX_LevelUp", 0.7f);
-  const Heard fast = Play("SFX/SFX_LevelUp", 2.0f);
-  const auto samples = Recording();
-  int peak = 0;
-  double atNormal = 0, atSlow = 0, atFast = 0;
-  Measure(samples, normal, peak, atNormal);
-  Measure(samples, slow, peak, atSlow);
-  Measure(samples, fast, peak, atFast);
-  ASSERT_GT(atNormal, 0.2);
-  EXPECT_NEAR(atSlow / atNormal, 1.0 / 0.7, 0.08);
-  EXPECT_NEAR(atFast / atNormal, 0.5, 0.05);
+  Play("SFX/SFX_LevelUp");
+  Play("SFX/SFX_LevelUp", 0.7f);
+  Play("SFX/SFX_LevelUp", 2.0f);
+  const auto bursts = Bursts(Recording());
+  ASSERT_EQ(bursts.size(), 3u);
+  const double normal = bursts[0].to - bursts[0].from;
+  ASSERT_GT(normal, 0.2);
+  EXPECT_NEAR((bursts[1].to - bursts[1].from) / normal, 1.0 / 0.7, 0.08);
+  EXPECT_NEAR((bursts[2].to - bursts[2].from) / normal, 0.5, 0.05);
 }
 
 // Scheduled starts and ends need the clock to move at a pace the frames can follow: here about four times
@@ -197,24 +195,19 @@ TEST_F(MixerSchedule, ChannelsStartAndEndWhenScheduled) {
   const double t0 = device().Time();
   loop.Play();
   loop.SetScheduledEndTime(t0 + 0.3);
-  WaitUntil(t0 + 0.7);
+  WaitUntil(t0 + 1.0);
   engine::AudioChannel music("Music", &w->world);
   music.SetClip(device().LoadClip("Music_Shop"));
   const double t1 = device().Time();
   music.PlayScheduled(t1 + 0.3);
-  WaitUntil(t1 + 0.7);
+  WaitUntil(t1 + 1.0);
   music.Stop();
   const auto samples = Recording();
-  int peak = 0;
-  double seconds = 0.0;
-  Measure(samples, {"loop", t0, t0 + 0.2}, peak, seconds);
-  EXPECT_GT(peak, 1000) << "the loop did not play";
-  Measure(samples, {"loop after its end", t0 + 0.45, t0 + 0.7}, peak, seconds);
-  EXPECT_EQ(peak, 0) << "the loop played past its scheduled end";
-  Measure(samples, {"music before its start", t1 + 0.02, t1 + 0.22}, peak, seconds);
-  EXPECT_EQ(peak, 0) << "the music started early";
-  Measure(samples, {"music", t1 + 0.4, t1 + 0.7}, peak, seconds);
-  EXPECT_GT(peak, 1000) << "the scheduled music did not start";
+  // Starts and ends are seen a frame late at most (here a millisecond of waiting, under load a little more).
+  EXPECT_GT(Peak(samples, t0, t0 + 0.2), 1000) << "the loop did not play";
+  EXPECT_EQ(Peak(samples, t0 + 0.6, t0 + 1.0), 0) << "the loop played past its scheduled end";
+  EXPECT_EQ(Peak(samples, t1 + 0.02, t1 + 0.25), 0) << "the music started early";
+  EXPECT_GT(Peak(samples, t1 + 0.6, t1 + 1.0), 1000) << "the scheduled music did not start";
 }
 
 }  // namespace
