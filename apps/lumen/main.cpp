@@ -11,12 +11,12 @@
 #include "engine/headless/DumpRegistry.h"
 #include "engine/headless/ScriptRunner.h"
 #include "game/player/PlayerDataJson.h"
+#include "game/scene/GalleryScene.h"
 #include "game/scene/GameWorldOptions.h"
 #include "game/scene/StartScene.h"
 
 #ifdef LUMEN_HAS_WINDOW
 #include "engine/sdl/SdlHost.h"
-#include "game/scene/GalleryScene.h"
 #endif
 
 namespace {
@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   if (!headless) options.clock = std::make_unique<engine::SystemClock>();
   engine::World world(GameWorldOptions(std::move(options)));
   RegisterGameScenes(world);
+  RegisterGalleryScene(world);
   engine::DumpRegistry::Of(world).Register("player", [] { return nlohmann::json(PlayerDataToJson()); });
 
   if (headless) {
@@ -80,7 +81,6 @@ int main(int argc, char** argv) {
     return runner.RunFile(script);
   }
 #ifdef LUMEN_HAS_WINDOW
-  RegisterGalleryScene(world);
   world.LoadScene(gallery ? "Gallery" : "Start");
   engine::sdl::WindowOptions window;
   window.fullscreen = fullscreen;
@@ -88,7 +88,6 @@ int main(int argc, char** argv) {
   window.assetsDir = LUMEN_ASSETS_DIR;
   return engine::sdl::RunWindow(world, window);
 #else
-  (void)gallery;
   (void)softwareRenderer;
   (void)fullscreen;
   std::cerr << "lumen: this build has no window; run it with --headless --script FILE\n";

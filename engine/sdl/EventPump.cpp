@@ -13,7 +13,7 @@
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/MixerAudioDevice.h"
-#include "engine/sdl/WindowKeys.h"
+#include "engine/platform/WindowKeys.h"
 #include "engine/services/Keyboard.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiInput.h"

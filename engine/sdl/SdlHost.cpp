@@ -22,7 +22,7 @@
 #include "engine/sdl/TextTextureCache.h"
 #include "engine/sdl/TtfTextMeasurer.h"
 #include "engine/sdl/UiRenderer.h"
-#include "engine/sdl/WindowKeys.h"
+#include "engine/platform/WindowKeys.h"
 #include "engine/sdl/WorldRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDrawList.h"

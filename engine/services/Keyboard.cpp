@@ -63,7 +63,11 @@ void Keyboard::Type(std::string_view characters) {
 }
 
 void Keyboard::Backspace() {
-  if (status_ == Status::Visible && !text_.empty()) text_.pop_back();
+  if (status_ != Status::Visible || text_.empty()) return;
+  // Remove the whole last letter: its UTF-8 continuation bytes and the byte that leads them.
+  size_t end = text_.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
+  text_.erase(end);
 }
 
 void Keyboard::Submit() {

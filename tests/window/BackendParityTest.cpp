@@ -6,7 +6,7 @@
 #include "engine/headless/HeadlessHost.h"
 #include "engine/headless/SceneDump.h"
 #include "engine/platform/Input.h"
-#include "engine/sdl/WindowKeys.h"
+#include "engine/platform/WindowKeys.h"
 #include "engine/ui/UiInput.h"
 #include "game/scene/GalleryScene.h"
 #include "tests/window/WindowFixture.h"
@@ -61,14 +61,14 @@ TEST(BackendParity, HeadlessAndWindowRunTheGalleryToTheSameState) {
   engine::Input& input = engine::Input::Of(headless);
   Player{[&] { host.Frame(); },
          [&] {
-           headless.Static<engine::sdl::WindowKeys>().horizontal = 1;
+           headless.Static<engine::WindowKeys>().horizontal = 1;
            host.Frame();
-           headless.Static<engine::sdl::WindowKeys>().Clear();
+           headless.Static<engine::WindowKeys>().Clear();
          },
          [&] {
-           headless.Static<engine::sdl::WindowKeys>().wheel = -1.0f;
+           headless.Static<engine::WindowKeys>().wheel = -1.0f;
            host.Frame();
-           headless.Static<engine::sdl::WindowKeys>().Clear();
+           headless.Static<engine::WindowKeys>().Clear();
          },
          // As the script runner does: the screen is the canvas, and the pointer goes to the buttons too.
          [&](engine::Vector2 p) {

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/sdl/WindowKeys.h"
+#include "engine/platform/WindowKeys.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardKind.h"
 #include "game/cards/CardUI.h"
@@ -89,7 +89,7 @@ void GalleryPage::ShowMonster(int index) {
 
 void GalleryPage::Update() {
   int steps = 0;
-  auto& keys = world().Static<engine::sdl::WindowKeys>();
+  auto& keys = world().Static<engine::WindowKeys>();
   steps += keys.horizontal;
   // The wheel turns a page per notch; a notch away from the player goes back, as a list scrolls up.
   m_Wheel += keys.wheel;

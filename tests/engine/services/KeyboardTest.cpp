@@ -33,6 +33,8 @@ TEST(Keyboard, LimitCountsCharactersNotBytes) {
   ASSERT_TRUE(keyboard.Open({.text = "", .characterLimit = 3}));
   keyboard.Type("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");  // four e-acute
   EXPECT_EQ(keyboard.text(), "\xC3\xA9\xC3\xA9\xC3\xA9");
+  keyboard.Backspace();  // takes a whole letter, not a byte of it
+  EXPECT_EQ(keyboard.text(), "\xC3\xA9\xC3\xA9");
 }
 
 TEST(Keyboard, ANewlineSubmitsASingleLineField) {

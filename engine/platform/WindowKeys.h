@@ -1,6 +1,6 @@
 #pragma once
 
-namespace engine::sdl {
+namespace engine {
 
 // What a desktop window has beyond a phone's input: the arrow and page keys and the mouse wheel, as this
 // frame's steps. The window fills it in the world's statics (`world.Static<WindowKeys>()`) before each frame;
@@ -14,4 +14,4 @@ struct WindowKeys {
   void Clear() { *this = {}; }
 };
 
-}  // namespace engine::sdl
+}  // namespace engine
