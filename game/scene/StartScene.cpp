@@ -1,6 +1,11 @@
 #include "game/scene/StartScene.h"
 
+#include <string>
+
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/CEventManager.h"
 #include "game/core/CGameManager.h"
 #include "game/core/GameInstance.h"
@@ -8,6 +13,35 @@
 #include "game/player/CPlayerData.h"
 
 namespace {
+
+engine::Image& AddPicture(engine::World& world, engine::GameObject& parent, const std::string& name,
+                          const std::string& sprite) {
+  engine::GameObject& object = world.CreateObject(name, &parent);
+  object.AddComponent<engine::RectTransform>();
+  auto& image = object.AddComponent<engine::Image>();
+  image.SetSprite(sprite);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+// The shop room every screen of the game sits in: the wall and floor filling the portrait canvas, and the
+// three shelves the card packs stand on, measured from the top of the canvas.
+void BuildShopRoom(engine::World& world) {
+  engine::Canvas& canvas = engine::Canvas::Create(world, "Canvas");
+  engine::GameObject& shop = world.CreateObject("Shop", &canvas.gameObject());
+  shop.AddComponent<engine::RectTransform>().Stretch();
+  AddPicture(world, shop, "Background", "shop_background").gameObject().GetComponent<engine::RectTransform>()->Stretch();
+  constexpr float kShelfTops[] = {430.0f, 730.0f, 1030.0f};
+  for (int i = 0; i < 3; ++i) {
+    auto* rt = AddPicture(world, shop, "Shelf" + std::to_string(i), "shop_shelf")
+                   .gameObject()
+                   .GetComponent<engine::RectTransform>();
+    rt->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rt->SetPivot({0.5f, 1.0f});
+    rt->SetSizeDelta({1024.0f, 192.0f});
+    rt->SetAnchoredPosition({0.0f, -kShelfTops[i]});
+  }
+}
 
 void BuildStartScene(engine::World& world) {
   // The managers live across reloads: the first build places them, later builds find them in place.
@@ -21,6 +55,7 @@ void BuildStartScene(engine::World& world) {
     world.CreateObject("GameManager", managers).AddComponent<CGameManager>();
     GameSeams::Current().backend->StartSignIn();
   }
+  BuildShopRoom(world);
 }
 
 }  // namespace
