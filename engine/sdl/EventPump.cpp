@@ -10,10 +10,10 @@
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowKeys.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/MixerAudioDevice.h"
-#include "engine/platform/WindowKeys.h"
 #include "engine/services/Keyboard.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiInput.h"
@@ -23,16 +23,6 @@ namespace engine::sdl {
 namespace {
 
 bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
-
-// Backspace takes away the whole last letter, however many bytes it has in UTF-8.
-void EraseLastLetter(Keyboard& keyboard) {
-  std::string text = keyboard.text();
-  if (!keyboard.IsVisible() || text.empty()) return;
-  size_t cut = text.size() - 1;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  text.resize(cut);
-  keyboard.SetText(std::move(text));
-}
 
 bool GameKey(SDL_Keycode key, KeyCode& out) {
   switch (key) {
@@ -155,7 +145,7 @@ void EventPump::Handle(const SDL_Event& e) {
         break;
       }
       if (keyboard.IsVisible()) {  // typing: these keys belong to the text, not to the game
-        if (key == SDLK_BACKSPACE) EraseLastLetter(keyboard);
+        if (key == SDLK_BACKSPACE) keyboard.Backspace();
         if (key == SDLK_RETURN || key == SDLK_KP_ENTER) keyboard.Submit();
         if (IsBackKey(key)) keyboard.Cancel();
         if (key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER || IsBackKey(key)) break;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ void Keyboard::Limit() {
   const size_t limit = request_.characterLimit > 0 ? static_cast<size_t>(request_.characterLimit) : kHardLimit;
   size_t characters = 0;
   for (size_t i = 0; i < text_.size(); ++i) {
-    if ((static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) continue;  // continuation byte
+    if (IsUtf8Continuation(text_[i])) continue;
     if (characters++ == limit) {
       text_.resize(i);
       return;
@@ -64,10 +65,7 @@ void Keyboard::Type(std::string_view characters) {
 
 void Keyboard::Backspace() {
   if (status_ != Status::Visible || text_.empty()) return;
-  // Remove the whole last letter: its UTF-8 continuation bytes and the byte that leads them.
-  size_t end = text_.size() - 1;
-  while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
-  text_.erase(end);
+  text_.erase(Utf8LastLetterStart(text_));  // the whole last letter, however many bytes it has
 }
 
 void Keyboard::Submit() {

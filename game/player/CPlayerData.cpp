@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "game/cards/CardKind.h"
 #include "game/core/CEventManager.h"
 #include "game/core/GameSeams.h"
@@ -19,12 +20,6 @@ struct Owner {
 // Running sums wrap like the 32-bit counters they are, instead of overflowing.
 int WrapAdd(int a, int b) { return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
-size_t Utf8Length(const std::string& text) {
-  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
 }  // namespace
 
 CPlayerData::Statics& CPlayerData::S() { return engine::WorldStatic<Statics>(); }
@@ -36,7 +31,7 @@ void CPlayerData::SetPlayerName(const std::string& name) { S().m_PlayerName = na
 std::string CPlayerData::GetPlayerName(bool includeChannel) {
   const auto& name = S().m_PlayerName;
   if (!name) return "";
-  if (includeChannel && Utf8Length(*name) <= 15) return *name + " " + Localize("Channel");
+  if (includeChannel && engine::Utf8Length(*name) <= 15) return *name + " " + Localize("Channel");
   return *name;
 }
 
