@@ -60,20 +60,24 @@ Mix_Chunk* Resample(const Mix_Chunk& source, float pitch, int channels) {
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(World& world, std::filesystem::path soundsFolder,
                                                          std::string& error) {
+  std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice(world, std::move(soundsFolder)));
+  // The counter is in place before the device starts, so the clock counts every sample it ever mixed: a
+  // mixer thread that ran ahead before the game got here would otherwise put the clock behind what is heard.
+  Mix_SetPostMix(&MixerAudioDevice::CountMixed, device.get());
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
     error = std::string("the audio device did not open: ") + Mix_GetError();
+    Mix_SetPostMix(nullptr, nullptr);
     return nullptr;
   }
-  std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice(world, std::move(soundsFolder)));
   Uint16 format = 0;
-  if (Mix_QuerySpec(&device->frequency_, &format, &device->channels_) == 0 || format != AUDIO_S16SYS ||
-      device->channels_ <= 0) {
-    error = "the audio device did not give 16-bit samples";
+  int channels = 0;
+  if (Mix_QuerySpec(&device->frequency_, &format, &channels) == 0 || format != AUDIO_S16SYS || channels != 2) {
+    error = "the audio device did not give 16-bit stereo samples";
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     return nullptr;
   }
   Mix_AllocateChannels(kVoices);
-  Mix_SetPostMix(&MixerAudioDevice::CountMixed, device.get());
   Log().info("Sound: {} Hz, {} channels, driver {}", device->frequency_, device->channels_,
              SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
   return device;

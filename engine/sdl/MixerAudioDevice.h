@@ -52,7 +52,7 @@ class MixerAudioDevice final : public AudioDevice {
   World* world_;
   std::filesystem::path folder_;
   int frequency_ = 44100;
-  int channels_ = 2;
+  const int channels_ = 2;  // the device is opened for stereo and refused otherwise
   std::unordered_map<std::string, Clip> clips_;                    // by file name, misses included
   std::unordered_map<const AudioClip*, Clip*> byInfo_;
   std::unordered_map<const AudioChannel*, int> voices_;

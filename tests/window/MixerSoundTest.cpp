@@ -37,6 +37,13 @@ struct Burst {
   int peak;
 };
 
+std::string Describe(const std::vector<Burst>& bursts) {
+  std::string text;
+  for (const Burst& b : bursts)
+    text += " [" + std::to_string(b.from) + " s to " + std::to_string(b.to) + " s, peak " + std::to_string(b.peak) + "]";
+  return text;
+}
+
 // SDL's disk driver writes what it mixes to a file; with no delay it mixes as fast as it can, and the device
 // clock (samples mixed) runs with it, so the whole list plays in well under a second. How fast that is depends
 // on the machine's load, so the recording is read by its sounds and silences, not by the clock: every clip is
@@ -74,14 +81,17 @@ class MixerSound : public ::testing::Test {
     channel.SetClip(device().LoadClip(path));
     channel.SetPitch(pitch);
     channel.SetLoop(path.find('/') == std::string::npos);
-    const double from = device().Time();
     channel.Play();
-    if (channel.loop()) {
+    // The clock is read once Play is back: on a loaded machine the mixer thread can hold its lock (and run the
+    // clock on) for many device seconds before the clip is handed over, and only from then on is it heard.
+    const double from = device().Time();
+    const bool loop = channel.loop();
+    if (loop || !channel.clip()) {
       WaitUntil(from + 0.3);
-      channel.Stop();
     } else {
-      for (int i = 0; i < 20000 && channel.isPlaying(); ++i) SDL_Delay(1);
+      WaitUntil(from + channel.clip()->length() / static_cast<double>(pitch));
     }
+    if (loop) channel.Stop();
     WaitUntil(device().Time() + kSilenceAfter);
   }
   // Closes the device (which flushes the file) and reads back the samples, interleaved stereo.
@@ -111,15 +121,6 @@ class MixerSound : public ::testing::Test {
     }
     return bursts;
   }
-  // The loudest sample between two device times.
-  int Peak(const std::vector<int16_t>& s, double from, double to) const {
-    int peak = 0;
-    const size_t last = std::min(s.size(), static_cast<size_t>(to * frequency) * 2);
-    for (size_t i = static_cast<size_t>(from * frequency) * 2; i < last; ++i)
-      peak = std::max(peak, std::abs(static_cast<int>(s[i])));
-    return peak;
-  }
-
   std::filesystem::path file;
   std::unique_ptr<WindowWorld> w;
   int frequency = 44100;
@@ -131,7 +132,7 @@ TEST_F(MixerSound, EveryCueIsHeard) {
       << "the mixer did not open on the disk driver";
   for (const char* cue : kCues) Play(cue);
   const auto bursts = Bursts(Recording());
-  ASSERT_EQ(bursts.size(), std::size(kCues)) << "every cue is one sound, each followed by silence";
+  ASSERT_EQ(bursts.size(), std::size(kCues)) << "every cue is one sound, each followed by silence:" << Describe(bursts);
   for (size_t i = 0; i < bursts.size(); ++i) {
     EXPECT_GT(bursts[i].peak, 1000) << kCues[i];
     EXPECT_GT(bursts[i].to - bursts[i].from, 0.03) << kCues[i];
@@ -173,7 +174,7 @@ TEST_F(MixerSound, PitchChangesHowLongAClipLasts) {
   Play("SFX/SFX_LevelUp", 0.7f);
   Play("SFX/SFX_LevelUp", 2.0f);
   const auto bursts = Bursts(Recording());
-  ASSERT_EQ(bursts.size(), 3u);
+  ASSERT_EQ(bursts.size(), 3u) << Describe(bursts);
   const double normal = bursts[0].to - bursts[0].from;
   ASSERT_GT(normal, 0.2);
   EXPECT_NEAR((bursts[1].to - bursts[1].from) / normal, 1.0 / 0.7, 0.08);
@@ -192,8 +193,8 @@ TEST_F(MixerSchedule, ChannelsStartAndEndWhenScheduled) {
   engine::AudioChannel loop("Loop", &w->world);
   loop.SetClip(device().LoadClip("Loop_CoinIncrease"));
   loop.SetLoop(true);
-  const double t0 = device().Time();
   loop.Play();
+  const double t0 = device().Time();
   loop.SetScheduledEndTime(t0 + 0.3);
   WaitUntil(t0 + 1.0);
   engine::AudioChannel music("Music", &w->world);
@@ -202,12 +203,17 @@ TEST_F(MixerSchedule, ChannelsStartAndEndWhenScheduled) {
   music.PlayScheduled(t1 + 0.3);
   WaitUntil(t1 + 1.0);
   music.Stop();
-  const auto samples = Recording();
-  // Starts and ends are seen a frame late at most (here a millisecond of waiting, under load a little more).
-  EXPECT_GT(Peak(samples, t0, t0 + 0.2), 1000) << "the loop did not play";
-  EXPECT_EQ(Peak(samples, t0 + 0.6, t0 + 1.0), 0) << "the loop played past its scheduled end";
-  EXPECT_EQ(Peak(samples, t1 + 0.02, t1 + 0.25), 0) << "the music started early";
-  EXPECT_GT(Peak(samples, t1 + 0.6, t1 + 1.0), 1000) << "the scheduled music did not start";
+  // The recording starts with whatever the device wrote before its first mix, so it is read by its sounds: the
+  // loop's length and the music's start after the loop's are what the clock scheduled. Starts and ends are
+  // seen a frame late at most (here a millisecond of waiting, under load more).
+  const auto bursts = Bursts(Recording());
+  ASSERT_EQ(bursts.size(), 2u) << "the loop and the music:" << Describe(bursts);
+  const double loopLasted = bursts[0].to - bursts[0].from;
+  EXPECT_GT(loopLasted, 0.25) << "the loop ended early";
+  EXPECT_LT(loopLasted, 0.6) << "the loop played past its scheduled end";
+  const double musicAfterLoop = bursts[1].from - bursts[0].from;
+  EXPECT_GT(musicAfterLoop, t1 + 0.3 - t0 - 0.05) << "the music started early";
+  EXPECT_LT(musicAfterLoop, t1 + 0.3 - t0 + 0.3) << "the music started late";
 }
 
 }  // namespace
