@@ -58,10 +58,13 @@ case "$cmd" in
       exit 1
     fi
     rm -f "$dir/pwfile"
+    # Every test process may hold a couple of server instances with their pools; the tests run one per core.
+    cores=$(nproc 2>/dev/null || echo 4)
+    max_connections=$((cores * 40 > 300 ? cores * 40 : 300))
     for attempt in 1 2 3 4 5; do
       port=$(free_port)
       if as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 30 \
-           -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c max_connections=300 -c fsync=off" start \
+           -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c max_connections=$max_connections -c fsync=off" start \
            >/dev/null 2>&1; then
         as_owner env PGPASSWORD="$password" "$bin/psql" -h 127.0.0.1 -p "$port" -U lumen -d postgres -q \
           -c "CREATE DATABASE lumen_test" >/dev/null
