@@ -40,6 +40,9 @@ class AudioChannel {
   [[nodiscard]] bool isPlaying() const;
   // Position in the clip, seconds.
   [[nodiscard]] double time() const;
+  // Device times of the last start (now or scheduled) and of the scheduled end (infinite when none).
+  [[nodiscard]] double scheduledStart() const { return startTime_; }
+  [[nodiscard]] double scheduledEnd() const { return endTime_; }
 
  private:
   double Now() const;

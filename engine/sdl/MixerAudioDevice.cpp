@@ -158,17 +158,17 @@ int MixerAudioDevice::VoiceFor(const AudioChannel& channel) {
   return voice;
 }
 
-Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioChannel& channel) {
-  if (!channel.clip()) return nullptr;
-  auto it = byInfo_.find(channel.clip().get());
+Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& info, float pitch) {
+  if (!info) return nullptr;
+  auto it = byInfo_.find(info.get());
   if (it == byInfo_.end()) {
     // A clip loaded before this device was installed (by the silent recorder): the same sound by its name.
-    const auto& info = LoadClip(channel.clip()->name);
-    it = info ? byInfo_.find(info.get()) : byInfo_.end();
+    const auto& loaded = LoadClip(info->name);
+    it = loaded ? byInfo_.find(loaded.get()) : byInfo_.end();
   }
   if (it == byInfo_.end() || it->second->chunk == nullptr) return nullptr;
   Clip& clip = *it->second;
-  const int key = static_cast<int>(std::lround(channel.pitch() * 100.0f));
+  const int key = static_cast<int>(std::lround(pitch * 100.0f));
   if (key == 100 || key <= 0) return clip.chunk;
   if (const auto p = clip.pitched.find(key); p != clip.pitched.end()) return p->second;
   if (clip.pitched.size() >= kMaxPitchesPerClip) {
@@ -181,14 +181,13 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioChannel& channel) {
   return chunk;
 }
 
-void MixerAudioDevice::Start(const AudioChannel& channel, int voice) {
-  Mix_Chunk* chunk = ChunkFor(channel);
+void MixerAudioDevice::Start(int voice, const std::shared_ptr<const AudioClip>& clip, float pitch, bool loop) {
+  Mix_Chunk* chunk = ChunkFor(clip, pitch);
   if (chunk == nullptr) {
     Mix_HaltChannel(voice);
     return;
   }
-  Mix_Volume(voice, Volume128(channel.volume()));
-  Mix_PlayChannel(voice, chunk, channel.loop() ? -1 : 0);
+  Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
 }
 
 void MixerAudioDevice::OnChannelChange(const AudioChannel& channel, Change change) {
@@ -197,54 +196,63 @@ void MixerAudioDevice::OnChannelChange(const AudioChannel& channel, Change chang
   switch (change) {
     case Change::Play:
       pending_.erase(voice);
-      endScheduled_.erase(voice);
+      endAt_.erase(voice);
       pausedByApp_.erase(voice);
-      Start(channel, voice);
+      Mix_Volume(voice, Volume128(channel.volume()));
+      Start(voice, channel.clip(), channel.pitch(), channel.loop());
       break;
     case Change::Schedule:
       Mix_HaltChannel(voice);
-      pending_[voice] = &channel;
+      Mix_Volume(voice, Volume128(channel.volume()));
+      endAt_.erase(voice);
+      pending_[voice] = {channel.clip(), channel.pitch(), channel.loop(), channel.scheduledStart(), false};
       break;
     case Change::ScheduleEnd:
-      endScheduled_[voice] = &channel;
+      endAt_[voice] = channel.scheduledEnd();
       break;
     case Change::Stop:
       pending_.erase(voice);
-      endScheduled_.erase(voice);
+      endAt_.erase(voice);
       Mix_HaltChannel(voice);
       break;
     case Change::Pause:
+      if (const auto it = pending_.find(voice); it != pending_.end()) it->second.paused = true;
       Mix_Pause(voice);
       break;
     case Change::UnPause:
+      if (const auto it = pending_.find(voice); it != pending_.end()) it->second.paused = false;
       Mix_Resume(voice);
       break;
     case Change::Volume:
       Mix_Volume(voice, Volume128(channel.volume()));
       break;
     case Change::Pitch:
-      break;  // takes effect at the next start
+      // A playing clip keeps its pitch; a scheduled one starts at the new one.
+      if (const auto it = pending_.find(voice); it != pending_.end()) it->second.pitch = channel.pitch();
+      break;
   }
 }
 
-// A scheduled channel reports a position once the device clock has passed its start, and stops playing once it
-// has passed its end; both are seen here within a frame.
+// Scheduled starts and ends are seen here within a frame of the device clock passing them. Only what was
+// scheduled is kept, never the channel itself, so a channel that goes away cannot leave anything dangling.
 void MixerAudioDevice::Update() {
+  const double now = Time();
   for (auto it = pending_.begin(); it != pending_.end();) {
-    const AudioChannel& channel = *it->second;
-    if (!channel.isPlaying()) {
+    const auto end = endAt_.find(it->first);
+    if (end != endAt_.end() && now >= end->second) {
+      endAt_.erase(end);  // it ended before it began
       it = pending_.erase(it);
-    } else if (channel.time() > 0.0) {
-      Start(channel, it->first);
+    } else if (!it->second.paused && now >= it->second.start) {
+      Start(it->first, it->second.clip, it->second.pitch, it->second.loop);
       it = pending_.erase(it);
     } else {
       ++it;
     }
   }
-  for (auto it = endScheduled_.begin(); it != endScheduled_.end();) {
-    if (!pending_.contains(it->first) && !it->second->isPlaying()) {
+  for (auto it = endAt_.begin(); it != endAt_.end();) {
+    if (!pending_.contains(it->first) && now >= it->second) {
       Mix_HaltChannel(it->first);
-      it = endScheduled_.erase(it);
+      it = endAt_.erase(it);
     } else {
       ++it;
     }

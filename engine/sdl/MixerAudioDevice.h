@@ -44,9 +44,18 @@ class MixerAudioDevice final : public AudioDevice {
   };
 
   MixerAudioDevice(World& world, std::filesystem::path soundsFolder);
+  // A start waiting for the device clock: what the channel was when it was scheduled.
+  struct Scheduled {
+    std::shared_ptr<const AudioClip> clip;
+    float pitch;
+    bool loop;
+    double start;
+    bool paused;
+  };
+
   int VoiceFor(const AudioChannel& channel);
-  Mix_Chunk* ChunkFor(const AudioChannel& channel);
-  void Start(const AudioChannel& channel, int voice);
+  Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
+  void Start(int voice, const std::shared_ptr<const AudioClip>& clip, float pitch, bool loop);
   static void CountMixed(void* self, unsigned char* stream, int length);
 
   World* world_;
@@ -55,10 +64,10 @@ class MixerAudioDevice final : public AudioDevice {
   const int channels_ = 2;  // the device is opened for stereo and refused otherwise
   std::unordered_map<std::string, Clip> clips_;                    // by file name, misses included
   std::unordered_map<const AudioClip*, Clip*> byInfo_;
-  std::unordered_map<const AudioChannel*, int> voices_;
-  // By voice. The game's channels live as long as its sound manager, which outlives every frame of the world.
-  std::map<int, const AudioChannel*> pending_;
-  std::map<int, const AudioChannel*> endScheduled_;
+  std::unordered_map<const AudioChannel*, int> voices_;  // by address, only compared, never followed
+  // By voice.
+  std::map<int, Scheduled> pending_;
+  std::map<int, double> endAt_;  // device time a voice stops
   std::set<int> pausedByApp_;
   std::atomic<long long> framesMixed_{0};
   std::atomic<unsigned long long> lastMixCounter_{0};

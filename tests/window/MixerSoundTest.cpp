@@ -216,4 +216,19 @@ TEST_F(MixerSchedule, ChannelsStartAndEndWhenScheduled) {
   EXPECT_LT(musicAfterLoop, t1 + 0.3 - t0 + 0.3) << "the music started late";
 }
 
+TEST_F(MixerSchedule, AScheduledSoundOutlivesItsChannel) {
+  ASSERT_TRUE(w->host) << w->error;
+  const double t0 = device().Time();
+  {
+    engine::AudioChannel gone("Gone", &w->world);
+    gone.SetClip(device().LoadClip("SFX/SFX_Popup"));
+    gone.PlayScheduled(t0 + 0.3);
+    gone.SetScheduledEndTime(t0 + 5.0);
+  }
+  WaitUntil(t0 + 1.5);
+  const auto bursts = Bursts(Recording());
+  ASSERT_EQ(bursts.size(), 1u) << "what was scheduled still plays:" << Describe(bursts);
+  EXPECT_GT(bursts[0].peak, 1000);
+}
+
 }  // namespace
