@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace backend::server {
@@ -8,6 +9,9 @@ namespace backend::server {
 struct Identity {
   std::string kind;        // "android", "ios", "custom" or "gameservice"
   std::string externalId;  // the device id, custom id, or "google:ID" / "gamecenter:ID"
+  // A credential good for one use (a server auth code): its SHA-256, and until when it could still verify.
+  std::string oneTimeCodeHash;
+  std::int64_t oneTimeCodeKeepUntilMs = 0;
 
   [[nodiscard]] bool IsGameService() const { return kind == "gameservice"; }
 };

@@ -2,6 +2,7 @@
 
 #include "backend/protocol/ApiError.h"
 #include "backend/protocol/GameServiceToken.h"
+#include "backend/server/core/SecureRandom.h"
 
 namespace backend::server {
 
@@ -11,6 +12,13 @@ using protocol::ErrorCode;
 namespace {
 
 constexpr std::size_t kMaxIdLength = 128;
+
+Identity Named(std::string kind, std::string externalId) {
+  Identity identity;
+  identity.kind = std::move(kind);
+  identity.externalId = std::move(externalId);
+  return identity;
+}
 
 std::string RequireId(const nlohmann::json& body, const char* field) {
   const auto it = body.find(field);
@@ -44,10 +52,10 @@ Identity IdentityReader::Device(const nlohmann::json& body) {
   if (platform != "android" && platform != "ios") {
     throw ApiError(ErrorCode::InvalidParams, "\"platform\" must be \"android\" or \"ios\"");
   }
-  return {platform, RequireId(body, "deviceId")};
+  return Named(platform, RequireId(body, "deviceId"));
 }
 
-Identity IdentityReader::Custom(const nlohmann::json& body) { return {"custom", RequireId(body, "customId")}; }
+Identity IdentityReader::Custom(const nlohmann::json& body) { return Named("custom", RequireId(body, "customId")); }
 
 Identity IdentityReader::GameService(const nlohmann::json& body, const Config::GameService& settings,
                                      std::int64_t nowMs) {
@@ -60,7 +68,12 @@ Identity IdentityReader::GameService(const nlohmann::json& body, const Config::G
     const auto player = protocol::GameServiceToken::VerifyServerAuthCode(settings.googleSecret, code, nowMs / 1000,
                                                                          settings.tokenMaxAgeSeconds);
     if (!player) throw ApiError(ErrorCode::InvalidIdentityToken, "the server auth code does not verify");
-    return {"gameservice", "google:" + *player};
+    // Past its age limit (and the allowed clock skew) a code no longer verifies, so it need not be kept longer.
+    constexpr std::int64_t kSkewMarginMs = 120'000;
+    Identity google = Named("gameservice", "google:" + *player);
+    google.oneTimeCodeHash = SecureRandom::Sha256Hex(code);
+    google.oneTimeCodeKeepUntilMs = nowMs + settings.tokenMaxAgeSeconds * 1000 + kSkewMarginMs;
+    return google;
   }
   if (provider == "gamecenter") {
     protocol::GameServiceToken::Identity identity;
@@ -77,7 +90,7 @@ Identity IdentityReader::GameService(const nlohmann::json& body, const Config::G
     if (!protocol::GameServiceToken::VerifyIdentity(identity, key->second, nowMs, settings.tokenMaxAgeSeconds * 1000)) {
       throw ApiError(ErrorCode::InvalidIdentityToken, "the Game Center signature does not verify");
     }
-    return {"gameservice", "gamecenter:" + identity.playerId};
+    return Named("gameservice", "gamecenter:" + identity.playerId);
   }
   throw ApiError(ErrorCode::InvalidParams, "\"provider\" must be \"google\" or \"gamecenter\"");
 }

@@ -5,6 +5,7 @@
 #include "backend/server/core/IdentityReader.h"
 #include "backend/server/core/Sessions.h"
 #include "backend/server/core/SignInLimiter.h"
+#include "backend/server/core/SpentCodes.h"
 
 namespace backend::server {
 
@@ -58,6 +59,7 @@ protocol::SignInResult SignInService::SignIn(ServerContext& ctx, Route route, co
   try {
     const Identity identity = Read(ctx, route, body, nowMs);
     auto result = ctx.database.WithTransaction([&](Transaction& tx) {
+      SpentCodes::Spend(tx, identity, nowMs);
       const auto outcome = Accounts::SignIn(tx, identity, create, nowMs);
       const std::string ticket = Sessions::Issue(tx, outcome.playerId, nowMs, ctx.config.TicketLifetimeSeconds());
       return protocol::SignInResult{outcome.playerId, ticket, outcome.newlyCreated};
@@ -78,7 +80,10 @@ void SignInService::Link(ServerContext& ctx, Route route, const std::string& pla
                          std::int64_t nowMs) {
   const bool force = Flag(body, "forceLink");
   const Identity identity = Read(ctx, route, body, nowMs);
-  ctx.database.WithTransaction([&](Transaction& tx) { Accounts::Link(tx, playerId, identity, force, nowMs); });
+  ctx.database.WithTransaction([&](Transaction& tx) {
+    SpentCodes::Spend(tx, identity, nowMs);
+    Accounts::Link(tx, playerId, identity, force, nowMs);
+  });
 }
 
 }  // namespace backend::server

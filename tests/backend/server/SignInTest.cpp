@@ -94,6 +94,22 @@ TEST_P(SignInTest, GoogleAndGameCenterCredentialsThatVerifySignIn) {
   EXPECT_EQ(info.body["gameServiceId"], "google:g-player");
 }
 
+TEST_P(SignInTest, AServerAuthCodeIsGoodForOneSignInOrLink) {
+  // A refused attempt leaves the code unspent: the game asks before creating, then sends the same code again.
+  auto body = GoogleBody("once", false);
+  EXPECT_EQ(Client().Post("/v1/auth/gameservice", body).ErrorCode(), 1001);
+  body["createAccount"] = true;
+  const auto first = Client().Post("/v1/auth/gameservice", body);
+  ASSERT_EQ(first.status, 200) << first.text;
+
+  EXPECT_EQ(Client().Post("/v1/auth/gameservice", body).ErrorCode(), 1100) << "the code was spent";
+  const std::string otherTicket = Client().SignInCustom("someone-else");
+  auto link = body;
+  link["forceLink"] = true;
+  EXPECT_EQ(Client().Post("/v1/link/gameservice", link, otherTicket).ErrorCode(), 1100)
+      << "a spent code cannot move the account either";
+}
+
 TEST_P(SignInTest, CredentialsThatDoNotVerifyAreRefused) {
   auto tamperedCode = GoogleBody("victim", true);
   std::string code = tamperedCode["serverAuthCode"];
