@@ -1,6 +1,10 @@
 #include "backend/server/core/DisplayNameRules.h"
 
+#include <clocale>
 #include <cstdint>
+#include <cwctype>
+
+#include <locale.h>
 
 namespace backend::server {
 
@@ -37,6 +41,39 @@ bool NextCodePoint(const std::string& text, std::size_t& i, std::uint32_t& cp) {
   return true;
 }
 
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The C library's Unicode case tables, whatever locale the process runs in; null when it has none (then only
+// ASCII letters fold).
+locale_t UnicodeCase() {
+  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  return locale;
+}
+
+std::uint32_t ToLower(std::uint32_t cp) {
+  if (cp < 0x80) return cp >= 'A' && cp <= 'Z' ? cp - 'A' + 'a' : cp;
+  const locale_t locale = UnicodeCase();
+  if (locale == static_cast<locale_t>(nullptr)) return cp;
+  const auto lower = static_cast<std::uint32_t>(towlower_l(static_cast<wint_t>(cp), locale));
+  return lower <= 0x10FFFF && (lower < 0xD800 || lower > 0xDFFF) ? lower : cp;
+}
+
 bool IsControl(std::uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029; }
 
 }  // namespace
@@ -56,9 +93,15 @@ std::optional<std::string> DisplayNameRules::Problem(const std::string& name, in
 }
 
 std::string DisplayNameRules::UniqueKey(const std::string& name) {
-  std::string key = name;
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::string key;
+  key.reserve(name.size());
+  for (std::size_t i = 0; i < name.size();) {
+    std::uint32_t cp = 0;
+    if (!NextCodePoint(name, i, cp)) {
+      key += name[i++];  // only valid names reach here; anything else is kept byte for byte
+      continue;
+    }
+    AppendUtf8(key, ToLower(cp));
   }
   return key;
 }

@@ -11,7 +11,7 @@ class DisplayNameRules {
  public:
   // Why the name is refused, or nullopt when it may be used.
   static std::optional<std::string> Problem(const std::string& name, int minLength, int maxLength);
-  // The form kept unique: ASCII letters folded to lower case (other scripts compare as written).
+  // The form kept unique: every letter in lower case (Unicode simple case mapping), so "ÉMILE" is "émile".
   static std::string UniqueKey(const std::string& name);
 };
 

@@ -32,6 +32,8 @@ TEST_P(AccountTest, DisplayNameRules) {
   const std::string ticket = Client().SignInCustom("namer");
   const std::string other = Client().SignInCustom("holder");
   ASSERT_EQ(Client().Post("/v1/account/display-name", {{"displayName", "Taken Name"}}, other).status, 200);
+  const std::string third = Client().SignInCustom("accented");
+  ASSERT_EQ(Client().Post("/v1/account/display-name", {{"displayName", "\xC3\x89mile \xD0\x96uk"}}, third).status, 200);
 
   struct Case {
     std::string name;
@@ -50,6 +52,7 @@ TEST_P(AccountTest, DisplayNameRules) {
       {"taken name", 1058},
       {"TAKEN NAME", 1058},
       {"Taken Name", 1058},
+      {"\xC3\xA9MILE \xD0\xB6UK", 1058},  // "éMILE жUK": letters of every script fold
   };
   for (const auto& c : cases) {
     const auto answer = Client().Post("/v1/account/display-name", {{"displayName", c.name}}, ticket);
