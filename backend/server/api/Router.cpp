@@ -44,13 +44,18 @@ std::string BearerTicket(const httplib::Request& req) {
 
 }  // namespace
 
+Router::Router(httplib::Server& http, ServerContext& context)
+    : m_Http(http),
+      m_Context(context),
+      m_Proxies(std::make_shared<const TrustedProxies>(context.config.HttpSettings().trustedProxies)) {}
+
 void Router::Authenticated(const std::string& path, JsonHandler handler) { Add(path, std::move(handler), true); }
 
 void Router::Public(const std::string& path, JsonHandler handler) { Add(path, std::move(handler), false); }
 
 void Router::Add(const std::string& path, JsonHandler handler, bool authenticated) {
   // The router may be gone by the time a request comes; the route keeps the context, which the server owns.
-  m_Http.Post(path, [&context = m_Context, path, handler = std::move(handler), authenticated](
+  m_Http.Post(path, [&context = m_Context, proxies = m_Proxies, path, handler = std::move(handler), authenticated](
                         const httplib::Request& req, httplib::Response& res) {
     const auto started = std::chrono::steady_clock::now();
     std::string playerId;
@@ -65,7 +70,8 @@ void Router::Add(const std::string& path, JsonHandler handler, bool authenticate
         playerId = std::move(*resolved);
       }
       const nlohmann::json body = ParseBody(req.body);
-      const RequestContext request{context, playerId, body, req.remote_addr, now};
+      const std::string address = proxies->ClientAddress(req.remote_addr, req.get_header_value("X-Forwarded-For"));
+      const RequestContext request{context, playerId, body, address, now};
       Answer(res, 200, handler(request));
     } catch (const ApiError& error) {
       Answer(res, error.HttpStatus(), error.ToJson());

@@ -4,15 +4,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "backend/server/api/TrustedProxies.h"
 #include "backend/server/core/ServerContext.h"
 
 namespace backend::server {
 
 // What a handler gets: the parsed JSON object of the body, the signed-in player ("" on public routes), the
-// client's address, and the server clock's instant for this request.
+// client's address (through trusted proxies, the one they name), and the server clock's instant for this request.
 struct RequestContext {
   ServerContext& server;
   const std::string& playerId;
@@ -28,7 +30,8 @@ using JsonHandler = std::function<nlohmann::json(const RequestContext&)>;
 // Registers POST routes with JSON bodies on the HTTP server.
 class Router {
  public:
-  Router(httplib::Server& http, ServerContext& context) : m_Http(http), m_Context(context) {}
+  // Throws std::invalid_argument when the configured trusted proxies are not addresses or networks.
+  Router(httplib::Server& http, ServerContext& context);
 
   // Needs "Authorization: Bearer TICKET" of an unexpired session; answers 401 otherwise.
   void Authenticated(const std::string& path, JsonHandler handler);
@@ -42,6 +45,7 @@ class Router {
 
   httplib::Server& m_Http;
   ServerContext& m_Context;
+  std::shared_ptr<const TrustedProxies> m_Proxies;
 };
 
 }  // namespace backend::server

@@ -46,6 +46,7 @@ Config::Config(nlohmann::json json) : m_Json(std::move(json)) {
   m_Http.readTimeoutSeconds = Read<int>(http, "readTimeoutSeconds", m_Http.readTimeoutSeconds);
   m_Http.keepAliveSeconds = Read<int>(http, "keepAliveSeconds", m_Http.keepAliveSeconds);
   m_Http.keepAliveMaxRequests = Read<int>(http, "keepAliveMaxRequests", m_Http.keepAliveMaxRequests);
+  m_Http.trustedProxies = Read<std::vector<std::string>>(http, "trustedProxies", m_Http.trustedProxies);
   m_PoolSize = Read<int>(Section("database"), "poolSize", m_PoolSize);
   m_TicketLifetimeSeconds = Read<std::int64_t>(Section("session"), "ticketLifetimeSeconds", m_TicketLifetimeSeconds);
   const auto& rate = Section("rateLimit");

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace backend::server {
@@ -20,6 +21,8 @@ class Config {
     int keepAliveSeconds = 2;  // an idle connection is closed after this; a stop waits at most this long
     // Each open connection holds a worker thread; closing after this many requests lets waiting connections in.
     int keepAliveMaxRequests = 100;
+    // Proxies whose X-Forwarded-For names the client (addresses or networks); none by default.
+    std::vector<std::string> trustedProxies;
   };
   struct Limits {
     int maxKeysPerUpdate = 32;

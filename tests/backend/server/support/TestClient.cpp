@@ -38,6 +38,12 @@ TestClient::Answer TestClient::PostRaw(const std::string& path, const std::strin
   return ToAnswer(m_Http->Post(path.c_str(), headers, body, "application/json"));
 }
 
+TestClient::Answer TestClient::PostForwarded(const std::string& forwardedFor, const std::string& path,
+                                             const nlohmann::json& body) {
+  const httplib::Headers headers{{"X-Forwarded-For", forwardedFor}};
+  return ToAnswer(m_Http->Post(path.c_str(), headers, body.dump(), "application/json"));
+}
+
 TestClient::Answer TestClient::Get(const std::string& path) { return ToAnswer(m_Http->Get(path.c_str())); }
 
 std::string TestClient::SignInCustom(const std::string& customId, std::string* playerId) {

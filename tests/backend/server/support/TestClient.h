@@ -26,6 +26,8 @@ class TestClient {
   Answer Post(const std::string& path, const nlohmann::json& body, const std::string& ticket = "");
   Answer PostRaw(const std::string& path, const std::string& body, const std::string& ticket = "");
   Answer Get(const std::string& path);
+  // As if sent through a proxy that names forwardedFor as the client (the X-Forwarded-For header).
+  Answer PostForwarded(const std::string& forwardedFor, const std::string& path, const nlohmann::json& body);
 
   // Signs in with a custom id (creating the account) and answers the ticket; fails the test otherwise.
   std::string SignInCustom(const std::string& customId, std::string* playerId = nullptr);
