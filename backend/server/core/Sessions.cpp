@@ -1,8 +1,7 @@
 #include "backend/server/core/Sessions.h"
 
-#include <random>
-
 #include "backend/server/core/SecureRandom.h"
+#include "backend/server/core/SweepChance.h"
 
 namespace backend::server {
 
@@ -14,8 +13,7 @@ std::string Sessions::Issue(Transaction& tx, const std::string& playerId, std::i
                             std::int64_t lifetimeSeconds) {
   tx.Execute("DELETE FROM sessions WHERE player_id = ? AND expires_ms <= ?", {playerId, nowMs});
   // Players who never come back leave expired tickets behind; one sign-in in many sweeps them.
-  thread_local std::minstd_rand random(std::random_device{}());
-  if (random() % 256 == 0) tx.Execute("DELETE FROM sessions WHERE expires_ms <= ?", {nowMs});
+  if (SweepChance::OneIn(256)) tx.Execute("DELETE FROM sessions WHERE expires_ms <= ?", {nowMs});
   const std::string ticket = SecureRandom::Token(32);
   tx.Execute("INSERT INTO sessions (ticket_hash, player_id, created_ms, expires_ms) VALUES (?, ?, ?, ?)",
              {SecureRandom::Sha256Hex(ticket), playerId, nowMs, nowMs + lifetimeSeconds * 1000});

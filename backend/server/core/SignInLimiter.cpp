@@ -1,6 +1,6 @@
 #include "backend/server/core/SignInLimiter.h"
 
-#include <random>
+#include "backend/server/core/SweepChance.h"
 
 namespace backend::server {
 
@@ -43,8 +43,7 @@ void SignInLimiter::RecordFailure(Database& db, const std::string& identity, con
     Count(tx, "addr:" + address, nowMs, windowMs);
   });
   // Now and then, forget windows that have run out, so guessed identities do not pile up.
-  thread_local std::minstd_rand random(std::random_device{}());
-  if (random() % 64 == 0) {
+  if (SweepChance::OneIn(64)) {
     db.WithTransaction([&](Transaction& tx) {
       tx.Execute("DELETE FROM auth_failures WHERE window_start_ms <= ?", {nowMs - windowMs});
     });
