@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -53,24 +54,39 @@ std::filesystem::path Localization::Folder() const {
   return content.empty() ? std::filesystem::path() : std::filesystem::path(content) / "localization";
 }
 
+namespace {
+
+// Reads one term file into the table; terms already there keep their text.
+void MergeTermFile(const std::filesystem::path& path, Localization::Table& table) {
+  const auto bytes = ReadFileBytes(path, kMaxTableBytes);
+  if (!bytes) return;
+  const auto doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  if (!doc.is_object()) {
+    Log().warn("The term table {} is not a JSON object; its terms fall back to English", path.string());
+    return;
+  }
+  for (const auto& [term, text] : doc.items())
+    if (text.is_string()) table.emplace(term, text.get<std::string>());
+}
+
+}  // namespace
+
+// A language's terms are its table in the folder plus one file of the same name in each subfolder, so every
+// part of the game keeps its own texts (menus/fr.json, tutorial/fr.json, ...).
 const Localization::Table& Localization::TableFor(const std::string& code) {
   if (const auto it = tables_.find(code); it != tables_.end()) return it->second;
   Table& table = tables_[code];
   const auto folder = Folder();
   if (folder.empty()) return table;
-  const auto path = folder / (code + ".json");
-  const auto bytes = ReadFileBytes(path, kMaxTableBytes);
-  if (!bytes) {
-    Log().info("No term table for language '{}' ({})", code, path.string());
-    return table;
-  }
-  const auto doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-  if (!doc.is_object()) {
-    Log().warn("The term table {} is not a JSON object; its language falls back to English", path.string());
-    return table;
-  }
-  for (const auto& [term, text] : doc.items())
-    if (text.is_string()) table.emplace(term, text.get<std::string>());
+  const std::string file = code + ".json";
+  if (!std::filesystem::exists(folder / file)) Log().info("No term table for language '{}' ({})", code, (folder / file).string());
+  MergeTermFile(folder / file, table);
+  std::vector<std::filesystem::path> areas;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.is_directory()) areas.push_back(entry.path());
+  std::sort(areas.begin(), areas.end());
+  for (const auto& area : areas) MergeTermFile(area / file, table);
   return table;
 }
 

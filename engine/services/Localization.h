@@ -31,8 +31,9 @@ class Localization {
   // Letters, digits and "-" only, 2 to 16 long: a code never leaves the localization folder.
   [[nodiscard]] static bool IsLanguageCode(const std::string& code);
 
+ using Table = std::map<std::string, std::string, std::less<>>;
+
  private:
-  using Table = std::map<std::string, std::string, std::less<>>;
   const Table& TableFor(const std::string& code);
   [[nodiscard]] std::filesystem::path Folder() const;
 

@@ -38,6 +38,19 @@ TEST_F(LocalizationTest, FallsBackToEnglishThenToTheTerm) {
   for (const auto& c : cases) EXPECT_EQ(loc.Translate(c.term), c.text) << c.term;
 }
 
+TEST_F(LocalizationTest, EachAreaFolderAddsItsOwnTerms) {
+  const auto folder = world.DataFolder() / "content" / "localization";
+  std::filesystem::create_directories(folder / "menus");
+  std::ofstream(folder / "menus" / "en.json") << R"({"Settings": "Settings", "Version": "Area Version"})";
+  std::ofstream(folder / "menus" / "fr.json") << R"({"Settings": "Paramètres"})";
+  auto& loc = engine::Localization::Of(world);
+  ASSERT_TRUE(loc.SetCurrentLanguageCode("fr"));
+  EXPECT_EQ(loc.Translate("Settings"), "Paramètres");
+  EXPECT_EQ(loc.Translate("Version"), "Version FR");  // the language's own table comes first
+  ASSERT_TRUE(loc.SetCurrentLanguageCode("ja"));
+  EXPECT_EQ(loc.Translate("Settings"), "Settings");  // no Japanese file: English of the area
+}
+
 TEST_F(LocalizationTest, AMissingOrBrokenTableFallsBack) {
   auto& loc = engine::Localization::Of(world);
   for (const char* code : {"de", "ja"}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -22,10 +23,12 @@ const char* const kTranslatedTerms[] = {
     "Foil",    "Common",        "Rare",        "Channel",        "CHANNEL",             "Collection",
     "Champion Card", "Version", "Name can't be empty", "Name is too short", "Invalid Email Address"};
 
-nlohmann::json ReadTable(const std::string& code) {
-  std::ifstream in(kFolder / (code + ".json"));
+nlohmann::json ReadTableAt(const std::filesystem::path& path) {
+  std::ifstream in(path);
   return nlohmann::json::parse(in, nullptr, false);
 }
+
+nlohmann::json ReadTable(const std::string& code) { return ReadTableAt(kFolder / (code + ".json")); }
 
 TEST(LocalizationTables, EveryLanguageTranslatesEveryTranslatedTerm) {
   for (const char* code : kLanguages) {
@@ -35,9 +38,15 @@ TEST(LocalizationTables, EveryLanguageTranslatesEveryTranslatedTerm) {
       EXPECT_TRUE(text.is_string() && !text.get<std::string>().empty()) << code << ": " << term;
     for (const char* term : kTranslatedTerms) EXPECT_TRUE(table.contains(term)) << code << " lacks \"" << term << "\"";
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kFolder), std::filesystem::directory_iterator()),
-            static_cast<std::ptrdiff_t>(std::size(kLanguages)) + 1)  // the tables and their README
-      << "a table for a language the settings screen does not offer";
+  // Every term file, in the folder and in each area's subfolder, is one of the settings screen's languages.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kFolder)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    const std::string code = entry.path().stem().string();
+    EXPECT_NE(std::find_if(std::begin(kLanguages), std::end(kLanguages), [&](const char* l) { return code == l; }),
+              std::end(kLanguages))
+        << entry.path() << " is a table for a language the settings screen does not offer";
+    EXPECT_TRUE(ReadTableAt(entry.path()).is_object()) << entry.path() << " is not a JSON object";
+  }
 }
 
 TEST(LocalizationTables, EnglishNamesEveryMonster) {
