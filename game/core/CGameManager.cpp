@@ -309,7 +309,7 @@ void CGameManager::CPlayer_OnChangeScene(const CEventPlayer_ChangeScene& evt) {
 void CGameManager::OnEvaluateTimePassed(const CServerEvent_EvaluateTimePassed& evt) { EvaluateTimePassed(evt.m_TimePassed); }
 
 void CGameManager::OnGetPlayerTagsSuccess(const CServerEvent_GetPlayerTagsSuccess& evt) {
-  if (evt.m_PlayFabId != GameSeams::Current().backend->SignedInPlayerId()) return;
+  if (evt.m_PlayerId != GameSeams::Current().backend->SignedInPlayerId()) return;
   for (const auto& tag : evt.m_Tags) engine::Log().info("Player tag : {}", tag);
 }
 

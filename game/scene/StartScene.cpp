@@ -11,6 +11,7 @@
 #include "game/core/GameInstance.h"
 #include "game/core/GameSeams.h"
 #include "game/player/CPlayerData.h"
+#include "game/scene/online/OnlineManagers.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void BuildStartScene(engine::World& world) {
     world.CreateObject("GameInstance", managers).AddComponent<GameInstance>();
     world.CreateObject("PlayerData", managers).AddComponent<CPlayerData>();
     world.CreateObject("GameManager", managers).AddComponent<CGameManager>();
+    BuildOnlineManagers(world, *managers);
     GameSeams::Current().backend->StartSignIn();
   }
   BuildShopRoom(world);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts the backend session, the cloud save and the notifications behind the core frame's seams.
+void InstallOnlineSeams();

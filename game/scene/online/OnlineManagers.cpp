@@ -1,0 +1,56 @@
+#include "game/scene/online/OnlineManagers.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+#include "engine/headless/DumpRegistry.h"
+#include "game/core/GameInstance.h"
+#include "game/online/BackendLogin.h"
+#include "game/online/OnlineSeams.h"
+#include "game/player/CPlayerData.h"
+#include "game/player/CloudSaveData.h"
+#include "game/services/AchievementManager.h"
+#include "game/services/DeepLinkManager.h"
+#include "game/services/GameServiceManager.h"
+#include "game/services/PushNotificationManager.h"
+
+namespace {
+
+nlohmann::json BackendDump() {
+  const auto& s = BackendLogin::S();
+  const auto& cloud = CloudSaveData::S();
+  return {{"signedIn", BackendLogin::PlayerLoginIsValid()},
+          {"playerId", BackendLogin::PlayerBackendID()},
+          {"hasLogin", s.m_HasLogin},
+          {"loadingCount", s.m_LoadingSuccessCount},
+          {"loadingMax", s.m_LoadingSuccessMaxCount},
+          {"finishedLoading", s.m_FinishedAllDataLoading},
+          {"conditions",
+           {{"signedIn", BackendLogin::PlayerLoginIsValid()},
+            {"timePassed", s.m_SuccessGetServerTime},
+            {"cloudLoad", cloud.m_CloudLoadDataComplete},
+            {"readOnlyData", s.m_FinishGetUserReadOnlyData},
+            {"serverNow", s.m_SuccessGetServerTimeNow},
+            {"version", s.m_FinishGetGameVersion},
+            {"seasonPoints", s.m_FinishGetPlayerLeaderboardStat}}},
+          {"seasonVersion", CPlayerData::S().m_LeaderboardVersion},
+          {"globalPoint", CPlayerData::S().m_GlobalPoint},
+          {"canClaimDailyReward", s.m_CanClaimDailyReward},
+          {"isRestarting", s.m_IsRestarting},
+          {"pendingRestarts", s.m_PendingRestarts},
+          {"isOnline", GameInstance::S().m_IsOnline},
+          {"noInternetResetCountTotal", GameInstance::S().m_NoInternetResetCountTotal}};
+}
+
+}  // namespace
+
+void BuildOnlineManagers(engine::World& world, engine::GameObject& managers) {
+  InstallOnlineSeams();
+  world.CreateObject("CloudSaveData", &managers).AddComponent<CloudSaveData>();
+  world.CreateObject("BackendLogin", &managers).AddComponent<BackendLogin>();
+  world.CreateObject("GameServiceManager", &managers).AddComponent<GameServiceManager>();
+  world.CreateObject("PushNotificationManager", &managers).AddComponent<PushNotificationManager>();
+  world.CreateObject("AchievementManager", &managers).AddComponent<AchievementManager>();
+  world.CreateObject("DeepLinkManager", &managers).AddComponent<DeepLinkManager>();
+  engine::DumpRegistry::Of(world).Register("backend", BackendDump);
+}
