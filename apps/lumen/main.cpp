@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/headless/DumpRegistry.h"
 #include "engine/headless/ScriptRunner.h"
+#include "engine/platform/InstallPaths.h"
 #include "game/player/PlayerDataJson.h"
 #include "game/scene/GalleryScene.h"
 #include "game/scene/GameWorldOptions.h"
@@ -38,7 +39,13 @@ engine::RuntimePlatform ParsePlatform(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Lumen, an idle trading-card game"};
+  CLI::App cli{"Lumen, an idle trading-card game: buy card packs, tear them open, keep every card in an album."};
+  cli.set_version_flag("--version", std::string("lumen ") + LUMEN_VERSION);
+  cli.footer(
+      "Keys in the window: Escape is the back key, F11 toggles full screen, F12 saves a screenshot into your\n"
+      "pictures folder. Play scripts (--headless --script FILE) take one command a line: wait SECONDS,\n"
+      "press PATH, drag DX DY SECONDS, key NAME, type TEXT, background SECONDS, quit, dump NAME,\n"
+      "expect JSONPATH VALUE.");
   bool headless = false;
   bool gallery = false;
   std::string script;
@@ -47,6 +54,7 @@ int main(int argc, char** argv) {
   uint64_t seed = 0;
   bool softwareRenderer = false;
   bool fullscreen = false;
+  bool printPaths = false;
   cli.add_flag("--headless", headless, "run without a window, driven by --script");
   cli.add_option("--script", script, "the play script for --headless")->check(CLI::ExistingFile);
   cli.add_flag("--gallery", gallery, "open the card gallery instead of the game");
@@ -56,6 +64,7 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", seed, "seed of the game's random numbers (0: from the clock)");
   cli.add_flag("--software-renderer", softwareRenderer, "draw without the graphics card");
   cli.add_flag("--fullscreen", fullscreen, "start in full screen");
+  cli.add_flag("--paths", printPaths, "print where the game reads its content and assets and keeps the player's data");
   CLI11_PARSE(cli, argc, argv);
   if (headless && script.empty()) {
     std::cerr << "lumen: --headless needs --script FILE\n";
@@ -66,7 +75,17 @@ int main(int argc, char** argv) {
   options.dataFolder = dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder);
   options.app.platform = ParsePlatform(platform);
   options.app.version = LUMEN_VERSION;
-  options.app.config["audio_dir"] = std::string(LUMEN_ASSETS_DIR) + "/sounds";
+  // An installed game reads its data beside the program; one run from the build reads the build's folders.
+  const auto share = engine::InstallPaths::InstalledShareFolder();
+  const std::filesystem::path assets = share ? *share / "assets" : std::filesystem::path(LUMEN_ASSETS_DIR);
+  if (share) options.app.config["content_dir"] = (*share / "content").string();
+  options.app.config["audio_dir"] = (assets / "sounds").string();
+  if (printPaths) {
+    const engine::WorldOptions resolved = GameWorldOptions(std::move(options));
+    std::cout << "content " << resolved.app.config.at("content_dir") << "\nassets " << assets.string() << "\ndata "
+              << resolved.dataFolder.string() << '\n';
+    return 0;
+  }
   options.seed = seed != 0 ? seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   if (!headless) options.clock = std::make_unique<engine::SystemClock>();
   engine::World world(GameWorldOptions(std::move(options)));
@@ -85,7 +104,7 @@ int main(int argc, char** argv) {
   engine::sdl::WindowOptions window;
   window.fullscreen = fullscreen;
   window.softwareRenderer = softwareRenderer;
-  window.assetsDir = LUMEN_ASSETS_DIR;
+  window.assetsDir = assets;
   return engine::sdl::RunWindow(world, window);
 #else
   (void)softwareRenderer;

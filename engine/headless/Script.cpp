@@ -122,10 +122,10 @@ std::optional<Script> Script::Parse(std::string_view text, const std::function<b
       c.kind = ScriptCommand::Kind::Wait;
       ok = p.Seconds(TakeWord(rest), "wait", kMaxWaitSeconds, true, c.seconds) && p.NoMore(rest, "wait");
       playSeconds += c.seconds;
-    } else if (word == "press") {
-      c.kind = ScriptCommand::Kind::Press;
+    } else if (word == "press" || word == "press-direct") {
+      c.kind = word == "press" ? ScriptCommand::Kind::Press : ScriptCommand::Kind::PressDirect;
       c.text = std::string(rest);
-      if (c.text.empty()) ok = p.Fail("press: the object path is missing");
+      if (c.text.empty()) ok = p.Fail(std::string(word) + ": the object path is missing");
     } else if (word == "drag") {
       c.kind = ScriptCommand::Kind::Drag;
       const auto dx = Number(TakeWord(rest));

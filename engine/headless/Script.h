@@ -16,7 +16,10 @@ namespace engine {
 // A parsed play script: one command per line, "#" starts a comment line, blank lines are skipped.
 //
 //   wait SECONDS            let the game run (at most 3600 s per line)
-//   press PATH              tap the Button of the object at PATH ("Canvas/Shop/BuyButton")
+//   press PATH              tap the middle of the Button of the object at PATH ("Canvas/Shop/BuyButton") as a
+//                           finger would: whatever lies on top there (an overlay, another button) takes the tap
+//   press-direct PATH       click that Button without a tap, even under an overlay: only for a check that must
+//                           reach what no finger can, and says so by using this name
 //   drag DX DY SECONDS      move a finger from the screen centre by DX, DY pixels over SECONDS (at most 60)
 //   key NAME                press and release a key: back (the device back key), escape, space, return, tab,
 //                           backspace
@@ -30,7 +33,7 @@ namespace engine {
 // Lines are at most 4096 bytes, a script at most 1 MiB, and all its waits and drags together at most 6 hours
 // of game time, so a bad script cannot hang a test run.
 struct ScriptCommand {
-  enum class Kind { Wait, Press, Drag, Key, Type, Background, Quit, Dump, Expect };
+  enum class Kind { Wait, Press, PressDirect, Drag, Key, Type, Background, Quit, Dump, Expect };
 
   Kind kind = Kind::Wait;
   int line = 0;

@@ -12,6 +12,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/services/Keyboard.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Letterbox.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
@@ -64,6 +68,8 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptCommand& c) {
       return std::nullopt;
     case Kind::Press:
       return Press(c.text);
+    case Kind::PressDirect:
+      return PressDirect(c.text);
     case Kind::Drag:
       Drag(c.dx, c.dy, c.seconds);
       return std::nullopt;
@@ -104,14 +110,58 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptCommand& c) {
 std::optional<std::string> ScriptRunner::Press(const std::string& path) {
   GameObject* object = world_->Find(path);
   if (object == nullptr) return "press " + path + ": no object at that path";
-  if (object->GetComponent<Button>() == nullptr) return "press " + path + ": the object has no Button";
+  auto* button = object->GetComponent<Button>();
+  if (button == nullptr) return "press " + path + ": the object has no Button";
+  if (!object->activeInHierarchy() || !button->enabled()) return "press " + path + ": the button is not shown";
+  const auto* rect = object->GetComponent<RectTransform>();
+  if (rect == nullptr || Canvas::RootOf(*object) == nullptr)
+    return "press " + path + ": the button has no place on a canvas";
+
+  // A finger lands on the middle of the button; whatever lies on top there takes the tap.
+  const auto corners = rect->CanvasCorners();
+  const Vector2 at = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+  const std::string where = "(" + std::to_string(static_cast<int>(std::lround(at.x))) + ", " +
+                            std::to_string(static_cast<int>(std::lround(at.y))) + ")";
+  if (Button* reached = UiInput::ButtonAt(*world_, at); reached != button) {
+    const auto hits = UiInput::RaycastAll(*world_, at);
+    if (hits.empty()) return "press " + path + ": nothing on the screen takes a tap at " + where;
+    const GameObject& taker = reached != nullptr ? reached->gameObject() : hits.front()->gameObject();
+    return "press " + path + ": the tap at " + where + " goes to " + taker.Path();
+  }
+  if (!button->IsInteractable()) return "press " + path + ": the button is not interactable";
+  if (Tap(at) != button) return "press " + path + ": the button did not take the tap at " + where;
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::PressDirect(const std::string& path) {
+  GameObject* object = world_->Find(path);
+  if (object == nullptr) return "press-direct " + path + ": no object at that path";
+  if (object->GetComponent<Button>() == nullptr) return "press-direct " + path + ": the object has no Button";
   const LogCapture why;
   if (!Button::Press(*object)) {
     const auto lines = why.Lines();
-    return lines.empty() ? "press " + path + ": the button did not take the tap" : lines.back();
+    return lines.empty() ? "press-direct " + path + ": the button did not take the click" : lines.back();
   }
   host_.Frame();
   return std::nullopt;
+}
+
+Button* ScriptRunner::Tap(Vector2 canvasPoint) {
+  Input& input = Input::Of(*world_);
+  const Screen& screen = Screen::Of(*world_);
+  const Letterbox box = Letterbox::Fit({static_cast<float>(screen.width()), static_cast<float>(screen.height())},
+                                       Canvas::kDefaultReferenceSize);
+  const Vector2 window = box.ToWindow(canvasPoint);
+  const Vector2 onScreen{window.x, static_cast<float>(screen.height()) - window.y};  // screen points count up
+  input.FeedPointerDown(onScreen);
+  input.FeedTouch(0, TouchPhase::Began, onScreen);
+  UiInput::PointerDown(*world_, canvasPoint);
+  host_.Frame();
+  input.FeedPointerUp(onScreen);
+  input.FeedTouch(0, TouchPhase::Ended, onScreen);
+  Button* clicked = UiInput::PointerUp(*world_, canvasPoint);
+  host_.Frame();
+  return clicked;
 }
 
 void ScriptRunner::Drag(float dx, float dy, double seconds) {

@@ -9,11 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/headless/HeadlessHost.h"
+#include "engine/core/Vector.h"
 #include "engine/headless/Script.h"
 
 namespace engine {
 
 class World;
+class Button;
 
 // Plays a script (see Script) against a world on the headless host. The game has registered its scenes and
 // dumps and built its first scene (World::LoadScene takes effect at the end of a frame, so a caller that only
@@ -21,7 +23,7 @@ class World;
 // document per line; every error goes to `err` as "NAME:LINE: message".
 //
 // Exit codes: 0 the script ran to its end (or the game quit), 1 the game did not do what the script expects
-// (an `expect` that differs, a `press` on a missing or disabled button, `type` with no keyboard open), 2 the
+// (an `expect` that differs, a `press` on a missing, disabled or covered button, `type` with no keyboard open), 2 the
 // script itself is wrong (unreadable, too long, an unknown command or a bad argument; nothing has run then).
 class ScriptRunner {
  public:
@@ -43,6 +45,9 @@ class ScriptRunner {
   // A message when the command could not do what it says; nullopt when it did.
   std::optional<std::string> Execute(const ScriptCommand& command);
   std::optional<std::string> Press(const std::string& path);
+  std::optional<std::string> PressDirect(const std::string& path);
+  // A finger's tap at a canvas point: down for one frame, then up; the button it clicked, if any.
+  Button* Tap(Vector2 canvasPoint);
   void Drag(float dx, float dy, double seconds);
   std::optional<std::string> Expect(const ScriptCommand& command) const;
 

@@ -14,6 +14,7 @@
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/MixerAudioDevice.h"
+#include "engine/sdl/ScreenshotKey.h"
 #include "engine/services/Keyboard.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiInput.h"
@@ -142,6 +143,10 @@ void EventPump::Handle(const SDL_Event& e) {
       const SDL_Keycode key = e.key.keysym.sym;
       if (key == SDLK_F11 && e.key.repeat == 0) {
         window_->ToggleFullscreen();
+        break;
+      }
+      if (key == SDLK_F12 && e.key.repeat == 0) {  // players share their pulls
+        RequestScreenshotToPictures(*world_);
         break;
       }
       if (keyboard.IsVisible()) {  // typing: these keys belong to the text, not to the game

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
@@ -205,6 +210,26 @@ TEST_F(WindowInput, MinimisingPausesAndClosingQuits) {
   EXPECT_FALSE(w.host->Frame());
   EXPECT_TRUE(w.world.IsQuitting());
   EXPECT_EQ(probe.seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+}
+
+TEST_F(WindowInput, F12SavesTheFrameIntoThePicturesFolder) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lumen-shots-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  setenv("XDG_PICTURES_DIR", folder.c_str(), 1);
+  Key(SDL_KEYDOWN, SDLK_F12);
+  Key(SDL_KEYUP, SDLK_F12);
+  w.host->Frame();
+  unsetenv("XDG_PICTURES_DIR");
+  std::vector<std::filesystem::path> shots;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) shots.push_back(entry.path());
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].extension(), ".png");
+  SDL_Surface* png = IMG_Load(shots[0].c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 540);
+  EXPECT_EQ(png->h, 960);
+  SDL_FreeSurface(png);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

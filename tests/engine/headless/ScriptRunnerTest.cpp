@@ -15,6 +15,10 @@
 #include "engine/services/Notifications.h"
 #include "engine/services/Keyboard.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -59,10 +63,11 @@ class ScriptRunnerTest : public ::testing::Test {
   ScriptRunnerTest() {
     auto& probeObject = world.CreateObject("Probe");
     probe = &probeObject.AddComponent<Probe>();
-    auto& canvas = world.CreateObject("Canvas");
-    auto& play = world.CreateObject("Play Button", &canvas);
-    play.AddComponent<engine::Button>().onClick.AddListener([this] { ++probe->clicks; });
-    world.CreateObject("Locked", &canvas).AddComponent<engine::Button>().SetInteractable(false);
+    auto& canvas = engine::Canvas::Create(world, "Canvas").gameObject();
+    Place(world.CreateObject("Play Button", &canvas), {100, 100})
+        .AddComponent<engine::Button>()
+        .onClick.AddListener([this] { ++probe->clicks; });
+    Place(world.CreateObject("Locked", &canvas), {100, 400}).AddComponent<engine::Button>().SetInteractable(false);
     world.CreateObject("Label", &canvas);
     world.CreateObject("Hidden", &canvas).SetActive(false);
     engine::DumpRegistry::Of(world).Register("probe", [this] {
@@ -72,6 +77,17 @@ class ScriptRunnerTest : public ::testing::Test {
                             {"ratio", 0.1f},
                             {"list", {{{"x", "a"}}, {{"x", "b"}}}}};
     });
+  }
+
+  // A 200 x 100 picture whose lower left corner is at `at` on the canvas.
+  static engine::GameObject& Place(engine::GameObject& object, engine::Vector2 at) {
+    auto& rt = object.AddComponent<engine::RectTransform>();
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot({0, 0});
+    rt.SetAnchoredPosition(at);
+    rt.SetSizeDelta({200, 100});
+    object.AddComponent<engine::Image>();
+    return object;
   }
 
   int Run(const std::string& script) {
@@ -92,12 +108,31 @@ TEST_F(ScriptRunnerTest, WaitRunsSixtyFramesASecond) {
   EXPECT_EQ(probe->frames, 90);
 }
 
-TEST_F(ScriptRunnerTest, PressClicksTheButtonAtThePath) {
+TEST_F(ScriptRunnerTest, PressTapsTheMiddleOfTheButtonAsAFingerWould) {
   ASSERT_EQ(Run("press Canvas/Play Button\npress Canvas/Play Button\ndump probe\nexpect $.clicks 2\n"),
             ScriptRunner::kOk)
       << err.str();
   EXPECT_EQ(probe->clicks, 2);
+  EXPECT_EQ(probe->frames, 4);  // each tap: the finger down for a frame, then up
+  using P = engine::TouchPhase;
+  EXPECT_EQ(probe->phases, (std::vector<P>{P::Began, P::Ended, P::Began, P::Ended}));
   EXPECT_EQ(out.str().substr(0, 11), "{\"clicks\":2");
+}
+
+TEST_F(ScriptRunnerTest, WhatLiesOnTopTakesThePressUnlessTheScriptAsksForTheShortcut) {
+  auto& curtain = Place(world.CreateObject("Curtain", world.Find("Canvas")), {150, 120});
+  EXPECT_EQ(Run("press Canvas/Play Button\n"), ScriptRunner::kCheckFailed);
+  EXPECT_EQ(err.str(), "play.txt:1: press Canvas/Play Button: the tap at (200, 150) goes to Canvas/Curtain\n");
+  EXPECT_EQ(probe->clicks, 0);
+
+  auto* group = &curtain.AddComponent<engine::CanvasGroup>();
+  group->SetBlocksRaycasts(false);  // a faded-out overlay that lets taps through
+  ASSERT_EQ(Run("press Canvas/Play Button\n"), ScriptRunner::kOk) << err.str();
+  EXPECT_EQ(probe->clicks, 1);
+
+  group->SetBlocksRaycasts(true);
+  ASSERT_EQ(Run("press-direct Canvas/Play Button\n"), ScriptRunner::kOk) << err.str();
+  EXPECT_EQ(probe->clicks, 2);
 }
 
 TEST_F(ScriptRunnerTest, KeysGoDownForExactlyOneFrame) {
@@ -151,7 +186,7 @@ TEST_F(ScriptRunnerTest, ExpectComparesValuesOfTheLastDump) {
 
 TEST_F(ScriptRunnerTest, SceneDumpShowsTheTree) {
   ASSERT_EQ(Run("dump scene\nexpect $.objects[1].name \"Canvas\"\nexpect $.objects[1].children[0].components "
-                "[\"Button\"]\nexpect $.objects[1].children[3].active false\nexpect $.objects[0].components "
+                "[\"RectTransform\", \"Image\", \"Button\"]\nexpect $.objects[1].children[3].active false\nexpect $.objects[0].components "
                 "[\"Probe\"]\n"),
             ScriptRunner::kOk)
       << err.str();
@@ -160,7 +195,7 @@ TEST_F(ScriptRunnerTest, SceneDumpShowsTheTree) {
 TEST_F(ScriptRunnerTest, PlatformAndAnalyticsDumpsShowWhatTheGameAskedFor) {
   dynamic_cast<engine::RecordingAudioDevice&>(engine::AudioDevice::Of(world)).AddClip("SFX/SFX_Popup", 0.3);
   engine::AudioChannel channel("fx0", &world);
-  auto& rate = world.CreateObject("Rate", world.Find("Canvas"));
+  auto& rate = Place(world.CreateObject("Rate", world.Find("Canvas")), {500, 800});
   rate.AddComponent<engine::Button>().onClick.AddListener([&] {
     engine::Application::Current().OpenStorePage("https://store.example/lumen");
     channel.SetClip(engine::AudioDevice::Current().LoadClip("SFX/SFX_Popup"));
@@ -208,6 +243,7 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndNothingRunsOnABadScript) {
       {"press Canvas/Nowhere\n", 1, "play.txt:1: press Canvas/Nowhere: no object at that path"},
       {"press Canvas/Label\n", 1, "play.txt:1: press Canvas/Label: the object has no Button"},
       {"press Canvas/Locked\n", 1, "play.txt:1: press Canvas/Locked: the button is not interactable"},
+      {"press-direct\n", 2, "play.txt:1: press-direct: the object path is missing"},
       {"type hello\n", 1, "play.txt:1: type: no on-screen keyboard is open"},
       {"dump probe\nexpect $.missing 1\n", 1, "play.txt:2: expect $.missing 1: the last dump (probe) has nothing"},
   };

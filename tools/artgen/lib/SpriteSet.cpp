@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "tools/artgen/lib/AppIconArt.h"
 #include "tools/artgen/lib/CardBackArt.h"
 #include "tools/artgen/lib/CardFrameArt.h"
 #include "tools/artgen/lib/CardLayout.h"
@@ -59,6 +60,7 @@ std::vector<SpriteJob> AllSprites(const std::vector<MonsterEntry>& monsters) {
     std::string s = symbol;
     jobs.push_back({"button_" + s, "button", [s] { return DrawRoundButton(s); }});
   }
+  jobs.push_back({"app_icon", "app", [] { return DrawAppIcon(); }});
   return jobs;
 }
 
