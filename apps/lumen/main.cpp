@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/lumen/host/EmbeddedBackend.h"
 #include "engine/core/World.h"
 #include "engine/headless/DumpRegistry.h"
 #include "engine/headless/ScriptRunner.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   bool softwareRenderer = false;
   bool fullscreen = false;
   bool printPaths = false;
+  std::string serverUrl;
+  bool offline = false;
   cli.add_flag("--headless", headless, "run without a window, driven by --script");
   cli.add_option("--script", script, "the play script for --headless")->check(CLI::ExistingFile);
   cli.add_flag("--gallery", gallery, "open the card gallery instead of the game");
@@ -65,6 +68,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--software-renderer", softwareRenderer, "draw without the graphics card");
   cli.add_flag("--fullscreen", fullscreen, "start in full screen");
   cli.add_flag("--paths", printPaths, "print where the game reads its content and assets and keeps the player's data");
+  cli.add_option("--server", serverUrl, "play against this backend (http://HOST:PORT) instead of the game's own");
+  cli.add_flag("--offline", offline, "start with no backend, as on a phone without a connection")->excludes("--server");
   CLI11_PARSE(cli, argc, argv);
   if (headless && script.empty()) {
     std::cerr << "lumen: --headless needs --script FILE\n";
@@ -74,7 +79,7 @@ int main(int argc, char** argv) {
   engine::WorldOptions options;
   options.dataFolder = dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder);
   options.app.platform = ParsePlatform(platform);
-  options.app.version = LUMEN_VERSION;
+  options.app.version = LUMEN_APP_VERSION;  // the number the server's version check compares
   // An installed game reads its data beside the program; one run from the build reads the build's folders.
   const auto share = engine::InstallPaths::InstalledShareFolder();
   const std::filesystem::path assets = share ? *share / "assets" : std::filesystem::path(LUMEN_ASSETS_DIR);
@@ -88,7 +93,24 @@ int main(int argc, char** argv) {
   }
   options.seed = seed != 0 ? seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   if (!headless) options.clock = std::make_unique<engine::SystemClock>();
+  // The game's own backend, unless another one is named or none is wanted. Nothing answers on port 1, so an
+  // offline game meets the same refused connections as a phone without a network.
+  std::unique_ptr<EmbeddedBackend> embedded;
+  if (offline) {
+    options.app.config["backend_url"] = "http://127.0.0.1:1";
+  } else if (!serverUrl.empty()) {
+    options.app.config["backend_url"] = serverUrl;
+  } else {
+    try {
+      embedded = std::make_unique<EmbeddedBackend>(EmbeddedBackend::Options{options.dataFolder, false});
+    } catch (const std::exception& error) {
+      std::cerr << "lumen: the game's own server did not start (" << error.what() << "); playing offline\n";
+    }
+    options.app.config["backend_url"] = embedded ? embedded->Url() : "http://127.0.0.1:1";
+  }
+  if (headless) options.app.config["backend_lockstep"] = "1";
   engine::World world(GameWorldOptions(std::move(options)));
+  if (embedded) embedded->InstallIssuer(world);
   RegisterGameScenes(world);
   RegisterGalleryScene(world);
   engine::DumpRegistry::Of(world).Register("player", [] { return nlohmann::json(PlayerDataToJson()); });
