@@ -1,5 +1,7 @@
 #include "apps/lumen/host/EmbeddedBackend.h"
 
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -92,6 +94,8 @@ EmbeddedBackend::EmbeddedBackend(const Options& options) {
   serverOptions.port = 0;
   serverOptions.databaseUrl = m_DatabaseUrl;
   serverOptions.testMode = options.testMode;
+  // The game's standard output belongs to its scripted dumps; the server speaks on the error stream.
+  serverOptions.logger = std::make_shared<spdlog::logger>("server", std::make_shared<spdlog::sinks::stderr_sink_mt>());
   serverOptions.configOverrides = {
       {"gameService",
        {{"googleSecret", m_Keys.googleSecret}, {"gameCenterKeys", {{m_Keys.gameCenterKeyUrl, m_Keys.gameCenterPublicKey}}}}}};
