@@ -79,7 +79,9 @@ std::shared_ptr<const AudioClip> RecordingAudioDevice::LoadClip(const std::strin
   }
   const std::string folder = world_->App().Config("audio_dir");
   if (folder.empty()) return nullptr;
-  return ReadWavHeader(std::filesystem::path(folder) / (resourcePath + ".wav"), BaseName(resourcePath));
+  // The generated sounds lie flat in the folder, as the mixer reads them: "SFX/SFX_Popup" is SFX_Popup.wav.
+  if (auto clip = ReadWavHeader(std::filesystem::path(folder) / (resourcePath + ".wav"), BaseName(resourcePath))) return clip;
+  return ReadWavHeader(std::filesystem::path(folder) / (BaseName(resourcePath) + ".wav"), BaseName(resourcePath));
 }
 
 void RecordingAudioDevice::AddClip(const std::string& resourcePath, double seconds, int frequency) {

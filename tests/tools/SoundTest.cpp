@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/services/SoundCues.h"
 #include "tests/tools/ScratchDir.h"
 #include "tools/soundgen/lib/SampleBuffer.h"
 #include "tools/soundgen/lib/SoundSet.h"
@@ -13,12 +14,8 @@ namespace {
 
 using soundgen::PcmSound;
 
-// Every cue name the game plays.
-const std::vector<std::string> kCues{"SFX_ButtonLightTap", "SFX_MenuClose",   "SFX_Popup",       "SFX_Purchase",
-                                     "SFX_CustomerBuy",    "SFX_LevelUp",     "SFX_CoinSpawn",   "SFX_CardReveal0",
-                                     "SFX_CardReveal1",    "SFX_CardReveal2", "SFX_CardReveal3", "SFX_CardReveal4",
-                                     "SFX_PackOpening2",   "SFX_New",         "SFX_Gift",        "SFX_FinalizeCard",
-                                     "SFX_MonsterMove"};
+// Every cue name the game plays: the game's own cue table.
+const std::vector<std::string> kCues(SoundCues::kAll.begin(), SoundCues::kAll.end());
 
 double Rms(const PcmSound& s, size_t from = 0, size_t to = SIZE_MAX) {
   to = std::min(to, s.samples.size());

@@ -4,4 +4,5 @@
 #include "game/core/events/CurrencyEvents.h"
 #include "game/core/events/FlowEvents.h"
 #include "game/core/events/InputEvents.h"
+#include "game/core/events/MenuEvents.h"
 #include "game/core/events/ServerEvents.h"
