@@ -1,0 +1,3 @@
+#pragma once
+
+enum class ECurrencyType { Gold = 0, Gem = 1, FamePoint = 2 };
