@@ -1,15 +1,29 @@
-// The save record with its 2600-entry card list: encoding and decoding in memory (what the runtime's
-// serializer is compared against), and the whole save and load through the files.
+// The save record with its 2600-entry card list, each figure beside its reference in the same run:
+// - encoding and decoding in memory, directly and through the object graph, beside the runtime's own
+//   serializer (mono's BinaryFormatter on the same record, timed by the interop program);
+// - the whole save and load through the files beside the disk's floor for the same atomic save of the same
+//   bytes (sibling write, flush, rename, folder flush, read back).
+// Run the turns interleaved so that both sides of a figure see the same machine:
+//   lumen_bench_save --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/platform/Files.h"
 #include "game/player/CSaveLoad.h"
 #include "game/player/save/GameDataCodec.h"
 #include "tests/game/player/save/SaveFixtures.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 void BM_SaveEncode(benchmark::State& state) {
   const CGameData record = savetest::Fixture("full");
@@ -33,25 +47,88 @@ void BM_SaveDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDecode);
 
-// CSaveLoad::Save: encode, write a sibling file, flush it to disk, rename it over the main file.
-void BM_SaveFile(benchmark::State& state) {
-  engine::World world;
-  CGameData::instance() = savetest::Fixture("full");
+// Encode then decode: the figure compared with the runtime's serializer.
+void SaveRoundTrip(benchmark::State& state, bool direct) {
+  const CGameData record = savetest::Fixture("full");
+  std::vector<uint8_t> bytes;
+  CGameData back;
   for (auto _ : state) {
-    if (!CSaveLoad::Save()) state.SkipWithError("save failed");
+    const bool ok = direct ? save::GameDataCodec::Encode(record, bytes) && save::GameDataCodec::Decode(bytes, back)
+                           : save::GameDataCodec::EncodeThroughGraph(record, bytes) &&
+                                 save::GameDataCodec::DecodeThroughGraph(bytes, back);
+    if (!ok) state.SkipWithError("round trip failed");
+    benchmark::DoNotOptimize(back.m_CardCollectedList->data());
   }
 }
-BENCHMARK(BM_SaveFile)->Unit(benchmark::kMicrosecond);
+void BM_SaveRoundTrip(benchmark::State& state) { SaveRoundTrip(state, true); }
+void BM_SaveRoundTripThroughGraph(benchmark::State& state) { SaveRoundTrip(state, false); }
+BENCHMARK(BM_SaveRoundTrip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveRoundTripThroughGraph)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadFile(benchmark::State& state) {
-  engine::World world;
-  CGameData::instance() = savetest::Fixture("full");
-  CSaveLoad::Save();
+// The runtime's serializer on the same fixture: each turn runs the interop program for a batch of round
+// trips and takes its own per-trip timing (JIT warm-up excluded), so process start does not count.
+void BM_MonoBinaryFormatterRoundTrip(benchmark::State& state) {
+  const fs::path program = fs::canonical("/proc/self/exe").parent_path() / "SaveInterop" / "Lumen.exe";
+  if (!fs::exists(program)) {
+    state.SkipWithError("no mono benchmark program (mono-mcs not installed)");
+    return;
+  }
+  const std::string command = "mono '" + program.string() + "' bench 2000";
   for (auto _ : state) {
-    if (!CSaveLoad::Load()) state.SkipWithError("load failed");
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char line[256] = {};
+    const bool read = pipe != nullptr && std::fgets(line, sizeof line, pipe) != nullptr;
+    if (pipe != nullptr) ::pclose(pipe);
+    double writeNs = 0;
+    double readNs = 0;
+    const char* at = read ? std::strstr(line, "write_ns=") : nullptr;
+    if (at == nullptr || std::sscanf(at, "write_ns=%lf read_ns=%lf", &writeNs, &readNs) != 2) {
+      state.SkipWithError("the mono benchmark gave no timing");
+      return;
+    }
+    state.SetIterationTime((writeNs + readNs) * 1e-9);
   }
 }
-BENCHMARK(BM_LoadFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonoBinaryFormatterRoundTrip)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
+
+// CSaveLoad::Save then Load: encode, write a sibling, flush it, rename it over the main file, flush the
+// folder; read the file and decode it.
+void BM_SaveAndLoadFile(benchmark::State& state) {
+  engine::World world;
+  CGameData::instance() = savetest::Fixture("full");
+  for (auto _ : state) {
+    if (!CSaveLoad::Save() || !CSaveLoad::Load()) state.SkipWithError("save or load failed");
+  }
+}
+BENCHMARK(BM_SaveAndLoadFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same atomic save of the same bytes with nothing but the system calls it needs: the disk's floor.
+void BM_DiskFloorSaveAndLoad(benchmark::State& state) {
+  engine::World world;
+  std::vector<uint8_t> bytes;
+  save::GameDataCodec::Encode(savetest::Fixture("full"), bytes);
+  const fs::path folder = engine::PersistentDataPath();
+  const std::string file = (folder / "floor.gd").string();
+  const std::string sibling = file + ".tmp";
+  std::vector<uint8_t> back(bytes.size());
+  for (auto _ : state) {
+    const int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    ok = ok && ::rename(sibling.c_str(), file.c_str()) == 0;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) ::close(dir);
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ok = ok && in >= 0 && ::read(in, back.data(), back.size()) == static_cast<ssize_t>(back.size());
+    if (in >= 0) ::close(in);
+    if (!ok) state.SkipWithError("the plain save failed");
+    benchmark::DoNotOptimize(back.data());
+  }
+  std::error_code ec;
+  fs::remove(file, ec);
+}
+BENCHMARK(BM_DiskFloorSaveAndLoad)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

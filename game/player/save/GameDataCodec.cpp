@@ -4,6 +4,9 @@
 #include <type_traits>
 
 #include "game/player/save/GameDataFields.h"
+#include "game/player/save/GameDataReader.h"
+#include "game/player/save/GameDataShape.h"
+#include "game/player/save/GameDataWriter.h"
 #include "game/player/save/NrbfReader.h"
 #include "game/player/save/NrbfWriter.h"
 
@@ -24,18 +27,7 @@ struct CodecError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1";
-constexpr const char* kListInt32 =
-    "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
-    "PublicKeyToken=b77a5c561934e089]]";
-constexpr const char* kListBoolean =
-    "System.Collections.Generic.List`1[[System.Boolean, mscorlib, Version=4.0.0.0, Culture=neutral, "
-    "PublicKeyToken=b77a5c561934e089]]";
-constexpr uint64_t kTicksMask = (uint64_t{1} << 62) - 1;
-
-using IntList = std::optional<std::vector<int32_t>>;
-using BoolList = std::optional<std::vector<bool>>;
-using Text = std::optional<std::string>;
+using namespace shape;
 
 template <class T>
 MemberType TypeOf() {
@@ -45,8 +37,8 @@ MemberType TypeOf() {
   if constexpr (std::is_same_v<T, double>) return MemberType::Of(PrimitiveType::Double);
   if constexpr (std::is_same_v<T, engine::DateTime>) return MemberType::Of(PrimitiveType::DateTime);
   if constexpr (std::is_same_v<T, Text>) return MemberType::String();
-  if constexpr (std::is_same_v<T, IntList>) return MemberType::SystemClass(kListInt32);
-  if constexpr (std::is_same_v<T, BoolList>) return MemberType::SystemClass(kListBoolean);
+  if constexpr (std::is_same_v<T, IntList>) return MemberType::SystemClass(std::string(kListInt32));
+  if constexpr (std::is_same_v<T, BoolList>) return MemberType::SystemClass(std::string(kListBoolean));
   if constexpr (std::is_same_v<T, BigNumberValue>) {
     return MemberType::Class("BigNumberValue", std::string(GameDataCodec::kLibraryName));
   }
@@ -81,9 +73,9 @@ struct Shapes {
     boolList = List(kListBoolean, PrimitiveType::Boolean);
   }
 
-  static std::shared_ptr<const ClassInfo> List(const char* name, PrimitiveType element) {
+  static std::shared_ptr<const ClassInfo> List(std::string_view name, PrimitiveType element) {
     return std::make_shared<ClassInfo>(ClassInfo{
-        name, {}, {"_items", "_size", "_version"},
+        std::string(name), {}, {"_items", "_size", "_version"},
         std::vector<MemberType>{MemberType::ArrayOf(element), MemberType::Of(PrimitiveType::Int32),
                                 MemberType::Of(PrimitiveType::Int32)}});
   }
@@ -107,8 +99,7 @@ class GraphBuilder {
     if (v.ticks < 0 || v.ticks > engine::DateTime::kMaxTicks) {
       throw CodecError(std::string(name) + ": date-time out of range");
     }
-    const uint64_t kind = v.kind == engine::DateTimeKind::Utc ? 1 : v.kind == engine::DateTimeKind::Local ? 2 : 0;
-    values_.emplace_back(Primitive::DateTime((kind << 62) | static_cast<uint64_t>(v.ticks)));
+    values_.emplace_back(Primitive::DateTime((DateTimeKindBits(v.kind) << 62) | static_cast<uint64_t>(v.ticks)));
   }
 
   void operator()(const char*, const Text& v) {
@@ -193,11 +184,7 @@ class GraphReader {
     const uint64_t raw = Expect(name, PrimitiveType::DateTime).bits;
     const auto ticks = static_cast<int64_t>(raw & kTicksMask);
     if (ticks > engine::DateTime::kMaxTicks) Fail(name, "date-time out of range");
-    const uint64_t kind = raw >> 62;
-    // Kind 3 is the runtime's local time inside a repeated daylight-saving hour: still local.
-    v = engine::DateTime{ticks, kind == 0   ? engine::DateTimeKind::Unspecified
-                                : kind == 1 ? engine::DateTimeKind::Utc
-                                            : engine::DateTimeKind::Local};
+    v = engine::DateTime{ticks, DateTimeKindOf(raw)};
   }
 
   void operator()(const char* name, Text& v) {
@@ -333,11 +320,21 @@ bool GameDataCodec::FromGraph(const nrbf::Graph& graph, CGameData& out, std::str
 }
 
 bool GameDataCodec::Encode(const CGameData& record, std::vector<uint8_t>& out, std::string* error) {
+  return GameDataWriter::Write(record, out, error);
+}
+
+bool GameDataCodec::EncodeThroughGraph(const CGameData& record, std::vector<uint8_t>& out, std::string* error) {
   Graph graph;
   return ToGraph(record, graph, error) && nrbf::NrbfWriter::Write(graph, out, error);
 }
 
 bool GameDataCodec::Decode(std::span<const uint8_t> bytes, CGameData& out, std::string* error) {
+  // Saves this game or the runtime wrote read directly; every other layout, and every fault, takes the
+  // graph path, which knows the whole format and says what is wrong.
+  return GameDataReader::Read(bytes, out) || DecodeThroughGraph(bytes, out, error);
+}
+
+bool GameDataCodec::DecodeThroughGraph(std::span<const uint8_t> bytes, CGameData& out, std::string* error) {
   const auto graph = nrbf::NrbfReader::Read(bytes, error);
   return graph && FromGraph(*graph, out, error);
 }

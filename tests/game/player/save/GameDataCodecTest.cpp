@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/player/save/GameDataCodec.h"
+#include "game/player/save/GameDataReader.h"
 #include "game/player/save/NrbfReader.h"
 #include "game/player/save/NrbfWriter.h"
 #include "tests/game/player/save/SaveFixtures.h"
@@ -41,6 +42,81 @@ TEST(GameDataCodec, RoundTripKeepsEveryValue) {
     std::string error;
     ASSERT_TRUE(GameDataCodec::Decode(Encode(record), back, &error)) << name << ": " << error;
     EXPECT_EQ(back, record) << name;
+  }
+}
+
+// What the direct reader accepts, the graph path must read to the same record.
+void ExpectSameAsGraph(std::span<const uint8_t> bytes, const std::string& what) {
+  CGameData direct;
+  if (!save::GameDataReader::Read(bytes, direct)) return;
+  CGameData graph;
+  std::string error;
+  ASSERT_TRUE(GameDataCodec::DecodeThroughGraph(bytes, graph, &error)) << what << ": the direct reader took " << error;
+  ASSERT_EQ(Encode(direct), Encode(graph)) << what;  // by the bytes: a flipped float may be a NaN
+}
+
+TEST(GameDataCodec, DirectPathsGiveWhatTheGraphGives) {
+  CGameData shared = savetest::Fixture("full");
+  shared.m_LastLoginBackendID = shared.m_PlayerName;
+  const std::vector<std::pair<std::string, CGameData>> cases = {
+      {"full", savetest::Fixture("full")},
+      {"nulls", savetest::Fixture("nulls")},
+      {"empty", savetest::Fixture("empty")},
+      {"local time", WithTime(638000000000000001, engine::DateTimeKind::Local)},
+      {"one list null", [] {
+         CGameData d = savetest::Fixture("full");
+         d.m_ChampionCardCollectedList.reset();
+         return d;
+       }()},
+  };
+  for (const auto& [name, record] : cases) {
+    std::vector<uint8_t> viaGraph;
+    ASSERT_TRUE(GameDataCodec::EncodeThroughGraph(record, viaGraph)) << name;
+    EXPECT_EQ(Encode(record), viaGraph) << name;
+    CGameData direct;
+    ASSERT_TRUE(save::GameDataReader::Read(viaGraph, direct)) << name << ": left to the graph path";
+    EXPECT_EQ(direct, record) << name;
+  }
+}
+
+TEST(GameDataCodec, DirectReaderSharesStringsAndListShapes) {
+  // The runtime writes one string object for two members holding the same string, and may leave a list's
+  // array longer than the list.
+  Graph graph;
+  ASSERT_TRUE(GameDataCodec::ToGraph(savetest::Fixture("full"), graph));
+  ClassObject& root = std::get<ClassObject>(graph.objects.at(graph.rootId));
+  const auto at = [&](const char* member) {
+    const auto& names = root.info->memberNames;
+    return static_cast<size_t>(std::find(names.begin(), names.end(), member) - names.begin());
+  };
+  root.values[at("m_LastLoginBackendID")] = root.values[at("m_PlayerName")];
+  const int32_t listId = std::get<Ref>(root.values[at("m_ChampionCardCollectedList")]).id;
+  auto& list = std::get<ClassObject>(graph.objects.at(listId));
+  auto& items = std::get<PrimitiveArray>(graph.objects.at(std::get<Ref>(list.values[0]).id));
+  items.bits.resize(8, 0);
+  items.shape.lengths = {8};
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(NrbfWriter::Write(graph, bytes));
+  CGameData direct;
+  ASSERT_TRUE(save::GameDataReader::Read(bytes, direct));
+  CGameData expected = savetest::Fixture("full");
+  expected.m_LastLoginBackendID = expected.m_PlayerName;
+  EXPECT_EQ(direct, expected);
+}
+
+TEST(GameDataCodec, DirectReaderTakesNothingTheGraphRefuses) {
+  const std::vector<uint8_t> empty = Encode(savetest::Fixture("empty"));
+  for (size_t i = 0; i < empty.size(); ++i) {
+    for (const uint8_t mask : {0x01, 0x02, 0x40, 0x80, 0xFF}) {
+      std::vector<uint8_t> bad = empty;
+      bad[i] ^= mask;
+      ExpectSameAsGraph(bad, "byte " + std::to_string(i) + " ^ " + std::to_string(mask));
+    }
+  }
+  const std::vector<uint8_t> full = Encode(savetest::Fixture("full"));
+  for (size_t length = 0; length < full.size(); length += 7) {
+    CGameData out;
+    EXPECT_FALSE(save::GameDataReader::Read(std::span(full.data(), length), out)) << "length " << length;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/platform/Files.h"
 #include "game/player/save/GameDataCodec.h"
+#include "game/player/save/GameDataReader.h"
 #include "tests/game/player/save/MonoInterop.h"
 #include "tests/game/player/save/SaveFixtures.h"
 
@@ -59,10 +60,14 @@ TEST_F(MonoInterop, WeReadWhatMonoWrites) {
   const fs::path program = Program("Lumen");
   ASSERT_FALSE(program.empty());
   for (const char* fixture : kFixtures) {
+    const std::vector<uint8_t> bytes = ReadAll(MonoWrite(program, fixture));
     CGameData read;
     std::string error;
-    ASSERT_TRUE(GameDataCodec::Decode(ReadAll(MonoWrite(program, fixture)), read, &error)) << fixture << ": " << error;
+    ASSERT_TRUE(GameDataCodec::DecodeThroughGraph(bytes, read, &error)) << fixture << ": " << error;
     EXPECT_EQ(read, savetest::Fixture(fixture)) << fixture;
+    CGameData direct;
+    ASSERT_TRUE(save::GameDataReader::Read(bytes, direct)) << fixture << ": the runtime's layout is read directly";
+    EXPECT_EQ(direct, read) << fixture;
   }
 }
 
