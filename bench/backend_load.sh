@@ -1,43 +1,169 @@
 #!/usr/bin/env bash
-# Backend load figures: the sign-in sequence, the cloud save, GET /healthz and the top-100 read of a season of
-# 1,000,000 entries, on SQLite and on a throw-away PostgreSQL cluster; then wrk against a lumen-server process.
-#   bench/backend_load.sh [BUILD_DIR]     (default build; builds lumen_bench_backend and lumen-server)
+# The backend's load figures beside their references, in one run:
+#   1. GET /healthz at 64 and 1,000 keep-alive connections (wrk), lumen-server and nginx serving a small static
+#      file, in turns;
+#   2. the sign-in sequence, the cloud save and the top 100 of a 1,000,000-entry season, 64 clients, on SQLite
+#      and on a throw-away PostgreSQL cluster, with that cluster's own select-only ceiling (pgbench -S);
+#   3. scale-out: the sign-in sequence through nginx to 1, 2 and 4 lumen-server instances on one PostgreSQL.
+#
+#   bench/backend_load.sh [BUILD_DIR]       (default: build; builds lumen_bench_backend and lumen-server)
+# LUMEN_SERVER_BIN runs another lumen-server binary (an older build, to compare); LUMEN_BENCH_STAGES picks
+# stages ("health sqlite postgresql scale", the default is all); LUMEN_BENCH_SECONDS the length of a wrk run.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 ninja -C "$build" lumen_bench_backend lumen-server >/dev/null
+server_bin=${LUMEN_SERVER_BIN:-$build/apps/lumen-server/lumen-server}
+bench_bin=$build/bench/lumen_bench_backend
+stages=${LUMEN_BENCH_STAGES:-health sqlite postgresql scale}
+seconds=${LUMEN_BENCH_SECONDS:-5}
+wrk_threads=${LUMEN_BENCH_WRK_THREADS:-8}
+for tool in wrk nginx; do
+  command -v "$tool" >/dev/null || { echo "backend_load: $tool is missing (run scripts/setup)" >&2; exit 1; }
+done
+pgbin=/usr/lib/postgresql/15/bin
 
 work=$(mktemp -d)
 chmod 755 "$work"  # the cluster runs as another user when we are root
 cluster="$work/pg"
-server_pid=""
+pids=()
 cleanup() {
-  [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
-  "$root/tests/backend/pg_cluster.sh" stop "$cluster" || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
+  if [[ -d "$cluster" ]]; then "$root/tests/backend/pg_cluster.sh" stop "$cluster" || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-"$root/tests/backend/pg_cluster.sh" start "$cluster"
-echo "== in-process server, 16 client threads =="
-LUMEN_BENCH_PG_URL=$(cat "$cluster/url") "$build/bench/lumen_bench_backend"
+has_stage() { [[ " $stages " == *" $1 "* ]]; }
 
-echo
-echo "== wrk against a lumen-server process on SQLite: GET /healthz and POST /v1/data/get =="
-"$build/apps/lumen-server/lumen-server" --listen 127.0.0.1:0 --db "sqlite:$work/wrk.db" \
-  --port-file "$work/port" --log-level warn &
-server_pid=$!
-for _ in $(seq 100); do [[ -s "$work/port" ]] && break; sleep 0.05; done
-port=$(cat "$work/port")
-ticket=$(curl -s -X POST "http://127.0.0.1:$port/v1/auth/custom" -H 'Content-Type: application/json' \
-  -d '{"customId":"wrk","createAccount":true}' | sed -n 's/.*"sessionTicket":"\([^"]*\)".*/\1/p')
-wrk -t4 -c32 -d10s --latency "http://127.0.0.1:$port/healthz" | sed -n '/Latency Distribution/,/Transfer/p'
-cat > "$work/get.lua" <<LUA
-wrk.method = "POST"
-wrk.body = '{"keys": ["m_FamePoint"]}'
-wrk.headers["Content-Type"] = "application/json"
-wrk.headers["Authorization"] = "Bearer $ticket"
-LUA
-wrk -t4 -c32 -d10s --latency -s "$work/get.lua" "http://127.0.0.1:$port/v1/data/get" |
-  sed -n '/Latency Distribution/,/Transfer/p'
+cat > "$work/server.json" <<'JSON'
+{"rateLimit": {"maxFailuresPerIdentity": 100000000, "maxFailuresPerAddress": 100000000,
+               "maxAccountsPerAddress": 100000000}}
+JSON
+
+# start_server NAME DB_URL: starts lumen-server on a free port; sets $port.
+start_server() {
+  rm -f "$work/$1.port"
+  "$server_bin" --listen 127.0.0.1:0 --db "$2" --config "$work/server.json" --port-file "$work/$1.port" \
+    --log-level warn 2>>"$work/$1.log" &
+  pids+=($!)
+  for _ in $(seq 600); do [[ -s "$work/$1.port" ]] && break; sleep 0.05; done
+  port=$(cat "$work/$1.port")
+}
+
+stop_servers() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
+  pids=()
+}
+
+# start_nginx NAME BODY: nginx with the http block BODY (@PORT@ in it: a free port); sets $nginx_port.
+start_nginx() {
+  nginx_port=$((20000 + RANDOM % 30000))
+  mkdir -p "$work/$1"
+  printf 'ok' > "$work/$1/healthz"
+  cat > "$work/$1/nginx.conf" <<CONF
+worker_processes auto;
+daemon off;
+user root;
+pid $work/$1/nginx.pid;
+error_log $work/$1/error.log warn;
+worker_rlimit_nofile 20000;
+events { worker_connections 8192; }
+http {
+  access_log off;
+  keepalive_requests 1000000;
+  ${2//@PORT@/$nginx_port}
+}
+CONF
+  nginx -p "$work/$1" -c "$work/$1/nginx.conf" -e "$work/$1/error.log" &
+  pids+=($!)
+  for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$nginx_port/" && break; sleep 0.05; done
+}
+
+# wrk_line LABEL URL CONNECTIONS: one line of requests/s and latency percentiles.
+wrk_line() {
+  local out
+  out=$(wrk -t"$wrk_threads" -c"$3" -d"${seconds}s" --latency "$2")
+  printf '%-34s %6s conns  %12s req/s  p50 %8s  p99 %8s\n' "$1" "$3" \
+    "$(awk '/Requests\/sec/ {print $2}' <<<"$out")" "$(awk '$1 == "50%" {print $2}' <<<"$out")" \
+    "$(awk '$1 == "99%" {print $2}' <<<"$out")"
+  grep -E 'Socket errors|Non-2xx' <<<"$out" || true
+}
+
+run_bench() {  # run_bench URL FILTER
+  LUMEN_BENCH_URL="$1" "$bench_bin" --benchmark_filter="$2" --benchmark_counters_tabular=true 2>&1 |
+    grep -vE '^(Run on|CPU Caches|  L[123]|Load Average|\*\*\*|-{5,}|$)' || true
+}
+
+if has_stage health; then
+  echo "== GET /healthz, wrk -t$wrk_threads, ${seconds}s per run, lumen-server and nginx in turns =="
+  start_server health "sqlite:$work/health.db"
+  start_nginx static "server { listen 127.0.0.1:@PORT@; root $work/static; location / { } }"
+  for conns in 64 1000; do
+    wrk_line "lumen-server /healthz" "http://127.0.0.1:$port/healthz" "$conns"
+    wrk_line "nginx static file" "http://127.0.0.1:$nginx_port/healthz" "$conns"
+  done
+  stop_servers
+  echo
+fi
+
+if has_stage sqlite; then
+  echo "== SQLite: sign-in sequence, cloud save, top 100 of 1,000,000 =="
+  "$bench_bin" seed-top "sqlite:$work/load.db"
+  start_server sqlite "sqlite:$work/load.db"
+  run_bench "http://127.0.0.1:$port" '.'
+  stop_servers
+  echo
+fi
+
+if has_stage postgresql || has_stage scale; then
+  "$root/tests/backend/pg_cluster.sh" start "$cluster"
+  pg_url=$(cat "$cluster/url")
+  password=$(sed -n 's|postgresql://lumen:\([^@]*\)@.*|\1|p' <<<"$pg_url")
+  pg_port=$(sed -n 's|.*@127.0.0.1:\([0-9]*\)/.*|\1|p' <<<"$pg_url")
+  pg() { PGPASSWORD="$password" "$@" -h 127.0.0.1 -p "$pg_port" -U lumen; }
+  pg "$pgbin/psql" -d postgres -q -c "CREATE DATABASE pgbench" >/dev/null
+  pg "$pgbin/pgbench" -i -q -s 10 pgbench >/dev/null 2>&1
+  pgbench_line() {
+    local out
+    out=$(pg "$pgbin/pgbench" -S -M prepared -c 64 -j 8 -T "$seconds" pgbench 2>&1)
+    printf '%-34s %6s clients %12s tps  (latency average %s ms)\n' "pgbench -S (select-only ceiling)" 64 \
+      "$(awk -F'= ' '/^tps/ {split($2, a, " "); print a[1]}' <<<"$out")" \
+      "$(awk -F'= ' '/latency average/ {split($2, a, " "); print a[1]}' <<<"$out")"
+  }
+fi
+
+if has_stage postgresql; then
+  echo "== PostgreSQL: sign-in sequence, cloud save, top 100 of 1,000,000; pgbench -S on the same cluster =="
+  pg "$pgbin/psql" -d postgres -q -c "CREATE DATABASE lumen_load" >/dev/null
+  load_url=${pg_url%/*}/lumen_load
+  "$bench_bin" seed-top "$load_url"
+  pg "$pgbin/psql" -d lumen_load -q -c "VACUUM ANALYZE" >/dev/null
+  start_server postgresql "$load_url"
+  pgbench_line
+  run_bench "http://127.0.0.1:$port" '.'
+  pgbench_line
+  stop_servers
+  echo
+fi
+
+if has_stage scale; then
+  echo "== scale-out: the sign-in sequence through nginx to 1, 2 and 4 instances on one PostgreSQL =="
+  pg "$pgbin/psql" -d postgres -q -c "CREATE DATABASE lumen_scale" >/dev/null
+  scale_url=${pg_url%/*}/lumen_scale
+  for n in 1 2 4; do
+    upstream=""
+    for i in $(seq "$n"); do
+      start_server "scale$i" "$scale_url"
+      upstream+="server 127.0.0.1:$port; "
+    done
+    start_nginx "balancer$n" "upstream lumen { $upstream keepalive 256; }
+      server { listen 127.0.0.1:@PORT@;
+        location / { proxy_pass http://lumen; proxy_http_version 1.1; proxy_set_header Connection \"\"; } }"
+    echo "-- $n instance(s)"
+    run_bench "http://127.0.0.1:$nginx_port" 'SignInSequence'
+    stop_servers
+  done
+  pgbench_line
+fi

@@ -1,21 +1,17 @@
 #include "backend/server/LumenServer.h"
 
-#include <httplib.h>
 #include <spdlog/spdlog.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "backend/protocol/ApiError.h"
 #include "backend/protocol/Routes.h"
 #include "backend/server/api/CoreRoutes.h"
 #include "backend/server/api/FunctionRoutes.h"
 #include "backend/server/api/Router.h"
+#include "backend/server/http/HttpServer.h"
 
 namespace backend::server {
 
@@ -24,26 +20,41 @@ using protocol::ErrorCode;
 
 namespace {
 
-// The HTTP library listens with a backlog of 5, fixed when the distribution built it; a burst of new players
-// would then be refused at the door. Listening again on the same socket only widens its queue.
-void WidenListenBacklog(int port) {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
-    char* end = nullptr;
-    const long fd = std::strtol(entry.path().filename().c_str(), &end, 10);
-    if (end == nullptr || *end != '\0') continue;
-    int accepting = 0;
-    socklen_t length = sizeof accepting;
-    if (getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_ACCEPTCONN, &accepting, &length) != 0 || accepting == 0)
-      continue;
-    sockaddr_storage address{};
-    socklen_t addressLength = sizeof address;
-    if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&address), &addressLength) != 0) continue;
-    int boundPort = -1;
-    if (address.ss_family == AF_INET) boundPort = ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
-    if (address.ss_family == AF_INET6) boundPort = ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
-    if (boundPort == port) ::listen(static_cast<int>(fd), SOMAXCONN);
+HttpResponse ErrorAnswer(const ApiError& error) { return {error.HttpStatus(), "application/json", error.ToJson().dump()}; }
+
+// What the HTTP layer answers on its own gets our error body.
+HttpResponse HttpLayerError(int status) {
+  switch (status) {
+    case 413:
+      return ErrorAnswer(ApiError(ErrorCode::RequestTooLarge, "the body is over the server's bound"));
+    case 404:
+      return ErrorAnswer(ApiError(ErrorCode::NotFound, "no such route"));
+    case 411:
+      // Without a length the body would be read until the client closes.
+      return ErrorAnswer(
+          ApiError(411, static_cast<int>(ErrorCode::InvalidParams), "InvalidParams", "a POST needs a Content-Length"));
+    case 503:
+      return ErrorAnswer(ApiError(503, static_cast<int>(ErrorCode::InternalError), "InternalError",
+                                  "the server is busy; try again"));
+    default:
+      return ErrorAnswer(
+          ApiError(status, static_cast<int>(status >= 500 ? ErrorCode::InternalError : ErrorCode::InvalidParams),
+                   status >= 500 ? "InternalError" : "InvalidParams", status >= 500 ? "internal error" : "bad request"));
   }
+}
+
+HttpLimits LimitsOf(const Config::Http& http) {
+  HttpLimits limits;
+  limits.maxBodyBytes = http.maxBodyBytes;
+  limits.maxHeaderBytes = http.maxHeaderBytes;
+  limits.requestTimeout = std::chrono::seconds(http.readTimeoutSeconds);
+  limits.idleTimeout = std::chrono::seconds(http.keepAliveSeconds);
+  limits.keepAliveMaxRequests = http.keepAliveMaxRequests;
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  limits.ioThreads = http.ioThreads > 0 ? http.ioThreads : std::min(cores, 16);
+  limits.workers = http.threads;
+  limits.maxQueued = static_cast<std::size_t>(http.maxQueued);
+  return limits;
 }
 
 }  // namespace
@@ -55,7 +66,7 @@ struct LumenServer::State {
   std::unique_ptr<ServerClock> clock;
   std::unique_ptr<SeasonCalendar> seasons;
   std::unique_ptr<ServerContext> context;
-  httplib::Server http;
+  std::unique_ptr<HttpServer> http;
   bool bound = false;
 
   explicit State(ServerOptions o) : options(std::move(o)), config(LoadConfig(options)) {}
@@ -66,15 +77,6 @@ struct LumenServer::State {
     return Config::FromJson(overrides);
   }
 };
-
-namespace {
-
-void AnswerError(httplib::Response& res, const ApiError& error) {
-  res.status = error.HttpStatus();
-  res.set_content(error.ToJson().dump(), "application/json");
-}
-
-}  // namespace
 
 LumenServer::LumenServer(ServerOptions options) : m_State(std::make_unique<State>(std::move(options))) {
   State& s = *m_State;
@@ -91,64 +93,13 @@ LumenServer::LumenServer(ServerOptions options) : m_State(std::make_unique<State
                          s.database->Engine() == SqlEngine::Sqlite ? "sqlite" : "postgresql", applied,
                          s.options.testMode);
 
-  const auto& http = s.config.HttpSettings();
-  const int threads = http.threads;
-  s.http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-  s.http.set_payload_max_length(http.maxBodyBytes);
-  s.http.set_read_timeout(http.readTimeoutSeconds, 0);
-  s.http.set_keep_alive_max_count(static_cast<std::size_t>(http.keepAliveMaxRequests));
-  s.http.set_keep_alive_timeout(http.keepAliveSeconds);
-  // Answers go out in several writes; without this each request waits for a delayed ACK.
-  s.http.set_tcp_nodelay(true);
-
-  // A POST that announces no body length would be read until the client closes or the read times out,
-  // holding a worker thread all the while: refuse it at once.
-  s.http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-    if (req.method == "POST" && !req.has_header("Content-Length") && !req.has_header("Transfer-Encoding")) {
-      AnswerError(res, ApiError(411, static_cast<int>(ErrorCode::InvalidParams), "InvalidParams",
-                                "a POST needs a Content-Length"));
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
-  s.http.Get(protocol::routes::kHealth,
-             [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
-  Router router(s.http, *s.context);
+  s.http = std::make_unique<HttpServer>(LimitsOf(s.config.HttpSettings()), HttpLayerError, s.options.logger);
+  s.http->Route(
+      "GET", protocol::routes::kHealth, [](const HttpRequest&) { return HttpResponse{200, "text/plain", "ok"}; },
+      true);
+  Router router(*s.http, *s.context);
   RegisterCoreRoutes(router);
   RegisterFunctionRoutes(router, *s.context);
-
-  // Whatever the library answers on its own (413, 404, 400 for a broken request line) gets our error body.
-  s.http.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
-    if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-    switch (res.status) {
-      case 413:
-        AnswerError(res, ApiError(ErrorCode::RequestTooLarge, "the body is over the server's bound"));
-        break;
-      case 404:
-        AnswerError(res, ApiError(ErrorCode::NotFound, "no such route"));
-        break;
-      case 405:
-        AnswerError(res, ApiError(ErrorCode::MethodNotAllowed, "method not allowed"));
-        break;
-      default:
-        AnswerError(res,
-                    ApiError(res.status,
-                             static_cast<int>(res.status >= 500 ? ErrorCode::InternalError : ErrorCode::InvalidParams),
-                             res.status >= 500 ? "InternalError" : "InvalidParams", "bad request"));
-    }
-    return httplib::Server::HandlerResponse::Handled;
-  }));
-  auto logger = s.options.logger;
-  s.http.set_exception_handler([logger](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
-    try {
-      if (ep) std::rethrow_exception(ep);
-    } catch (const std::exception& e) {
-      logger->error("unhandled path={} error={}", req.path, e.what());
-    } catch (...) {
-      logger->error("unhandled path={}", req.path);
-    }
-    AnswerError(res, ApiError(ErrorCode::InternalError, "internal error"));
-  });
 }
 
 LumenServer::~LumenServer() { Stop(); }
@@ -156,33 +107,24 @@ LumenServer::~LumenServer() { Stop(); }
 int LumenServer::Bind() {
   State& s = *m_State;
   if (s.bound) return m_Port;
-  if (s.options.port == 0) {
-    m_Port = s.http.bind_to_any_port(s.options.host);
-    if (m_Port <= 0) throw std::runtime_error("cannot bind " + s.options.host);
-  } else {
-    if (!s.http.bind_to_port(s.options.host, s.options.port)) {
-      throw std::runtime_error("cannot bind " + s.options.host + ":" + std::to_string(s.options.port));
-    }
-    m_Port = s.options.port;
-  }
+  m_Port = s.http->Bind(s.options.host, s.options.port);
   s.bound = true;
-  WidenListenBacklog(m_Port);
   s.options.logger->info("listening host={} port={}", s.options.host, m_Port);
   return m_Port;
 }
 
 void LumenServer::Run() {
   Bind();
-  m_State->http.listen_after_bind();
+  m_State->http->Run();
 }
 
 void LumenServer::Start() {
   Bind();
-  m_Thread = std::thread([this] { m_State->http.listen_after_bind(); });
+  m_Thread = std::thread([this] { m_State->http->Run(); });
 }
 
 void LumenServer::Stop() {
-  if (m_State) m_State->http.stop();
+  if (m_State && m_State->http) m_State->http->Stop();
   if (m_Thread.joinable()) m_Thread.join();
 }
 

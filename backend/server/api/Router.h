@@ -1,7 +1,5 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +8,8 @@
 
 #include "backend/server/api/TrustedProxies.h"
 #include "backend/server/core/ServerContext.h"
+#include "backend/server/core/TicketCache.h"
+#include "backend/server/http/HttpServer.h"
 
 namespace backend::server {
 
@@ -27,13 +27,15 @@ struct RequestContext {
 // 500 (a nlohmann::json type error from reading the body, a 400). Never logs bodies or tickets.
 using JsonHandler = std::function<nlohmann::json(const RequestContext&)>;
 
-// Registers POST routes with JSON bodies on the HTTP server.
+// Registers POST routes with JSON bodies on the HTTP server. A body holding U+0000 anywhere (a key or a
+// text) is refused with 400: PostgreSQL cannot store it, and both engines must answer alike.
 class Router {
  public:
   // Throws std::invalid_argument when the configured trusted proxies are not addresses or networks.
-  Router(httplib::Server& http, ServerContext& context);
+  Router(HttpServer& http, ServerContext& context);
 
-  // Needs "Authorization: Bearer TICKET" of an unexpired session; answers 401 otherwise.
+  // Needs "Authorization: Bearer TICKET" of an unexpired session; answers 401 otherwise. Tickets are checked
+  // through a short-lived cache of this instance (see TicketCache).
   void Authenticated(const std::string& path, JsonHandler handler);
   // Sign-in routes: no ticket.
   void Public(const std::string& path, JsonHandler handler);
@@ -43,9 +45,10 @@ class Router {
  private:
   void Add(const std::string& path, JsonHandler handler, bool authenticated);
 
-  httplib::Server& m_Http;
+  HttpServer& m_Http;
   ServerContext& m_Context;
   std::shared_ptr<const TrustedProxies> m_Proxies;
+  std::shared_ptr<TicketCache> m_Tickets;
 };
 
 }  // namespace backend::server

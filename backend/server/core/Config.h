@@ -16,11 +16,13 @@ class Config {
  public:
   struct Http {
     std::size_t maxBodyBytes = 262144;
-    int threads = 32;
-    int readTimeoutSeconds = 10;
-    int keepAliveSeconds = 2;  // an idle connection is closed after this; a stop waits at most this long
-    // Each open connection holds a worker thread; closing after this many requests lets waiting connections in.
-    int keepAliveMaxRequests = 100;
+    std::size_t maxHeaderBytes = 16384;  // request line and headers together
+    int threads = 32;    // handler threads (they wait on the database); sockets are served by ioThreads
+    int ioThreads = 0;   // threads reading and writing sockets; 0: one per core, at most 16
+    int maxQueued = 8192;  // requests waiting for a handler thread; more are answered 503
+    int readTimeoutSeconds = 10;  // a request must arrive whole within this, however slowly it trickles
+    int keepAliveSeconds = 15;    // an idle kept-alive connection is closed after this
+    int keepAliveMaxRequests = 10000;
     // Proxies whose X-Forwarded-For names the client (addresses or networks); none by default.
     std::vector<std::string> trustedProxies;
   };
@@ -34,6 +36,7 @@ class Config {
     std::int64_t windowSeconds = 300;
     std::int64_t maxFailuresPerIdentity = 10;
     std::int64_t maxFailuresPerAddress = 100;
+    std::int64_t maxAccountsPerAddress = 30;  // new accounts one client address may create per window
   };
   struct GameService {
     std::int64_t tokenMaxAgeSeconds = 600;
@@ -55,6 +58,9 @@ class Config {
   [[nodiscard]] const Http& HttpSettings() const { return m_Http; }
   [[nodiscard]] int DatabasePoolSize() const { return m_PoolSize; }
   [[nodiscard]] std::int64_t TicketLifetimeSeconds() const { return m_TicketLifetimeSeconds; }
+  // How long an instance trusts a ticket it has seen valid without asking the database again (0: never).
+  [[nodiscard]] std::int64_t TicketCacheMs() const { return m_TicketCacheMs; }
+  [[nodiscard]] std::size_t TicketCacheCapacity() const { return m_TicketCacheCapacity; }
   [[nodiscard]] const Limits& DataLimits() const { return m_Limits; }
   [[nodiscard]] const RateLimit& RateLimits() const { return m_RateLimit; }
   [[nodiscard]] const GameService& GameServiceSettings() const { return m_GameService; }
@@ -62,6 +68,8 @@ class Config {
   [[nodiscard]] int DisplayNameMaxLength() const { return m_NameMax; }
   [[nodiscard]] const std::string& FirstSeason() const { return m_FirstSeason; }
   [[nodiscard]] int LeaderboardMaxResults() const { return m_LeaderboardMax; }
+  // How old the cached top rows of a season may be (0: read them every time).
+  [[nodiscard]] std::int64_t LeaderboardCacheMs() const { return m_LeaderboardCacheMs; }
 
  private:
   explicit Config(nlohmann::json json);
@@ -70,6 +78,8 @@ class Config {
   Http m_Http;
   int m_PoolSize = 16;
   std::int64_t m_TicketLifetimeSeconds = 86400;
+  std::int64_t m_TicketCacheMs = 5000;
+  std::size_t m_TicketCacheCapacity = 200000;
   Limits m_Limits;
   RateLimit m_RateLimit;
   GameService m_GameService;
@@ -77,6 +87,7 @@ class Config {
   int m_NameMax = 25;
   std::string m_FirstSeason = "2024-01";
   int m_LeaderboardMax = 100;
+  std::int64_t m_LeaderboardCacheMs = 1000;
 };
 
 }  // namespace backend::server

@@ -21,11 +21,17 @@ std::string Sessions::Issue(Transaction& tx, const std::string& playerId, std::i
 }
 
 std::optional<std::string> Sessions::Resolve(Transaction& tx, const std::string& ticket, std::int64_t nowMs) {
+  auto stored = Find(tx, ticket);
+  if (!stored || stored->expiresMs <= nowMs) return std::nullopt;
+  return std::move(stored->playerId);
+}
+
+std::optional<Sessions::Stored> Sessions::Find(Transaction& tx, const std::string& ticket) {
   if (ticket.empty() || ticket.size() > kMaxTicketLength) return std::nullopt;
   const auto row = tx.QueryOne("SELECT player_id, expires_ms FROM sessions WHERE ticket_hash = ?",
                                {SecureRandom::Sha256Hex(ticket)});
-  if (!row || row->Int(1) <= nowMs) return std::nullopt;
-  return row->Text(0);
+  if (!row) return std::nullopt;
+  return Stored{row->Text(0), row->Int(1)};
 }
 
 }  // namespace backend::server

@@ -17,6 +17,13 @@ class Sessions {
                            std::int64_t lifetimeSeconds);
   // The player the ticket belongs to, when it exists and has not expired.
   static std::optional<std::string> Resolve(Transaction& tx, const std::string& ticket, std::int64_t nowMs);
+
+  struct Stored {
+    std::string playerId;
+    std::int64_t expiresMs = 0;
+  };
+  // The stored session of a ticket, expired or not.
+  static std::optional<Stored> Find(Transaction& tx, const std::string& ticket);
 };
 
 }  // namespace backend::server
