@@ -11,7 +11,16 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kMaxPixelSize = 512;   // nothing on a phone-sized canvas needs more; bounds the glyph caches
-constexpr size_t kMaxOpenFonts = 96;  // sizes in use at once; the least needed go when there are more
+constexpr size_t kMaxOpenFonts = 96;
+constexpr int kSubpixelBelow = 18;  // sizes in use at once; the least needed go when there are more
+
+void Prepare(TTF_Font* font, const FontFace& face, int pixelSize) {
+  if (!face.script.empty()) TTF_SetFontScriptName(font, face.script.c_str());
+  TTF_SetFontDirection(font, face.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  // Small sizes place glyphs between pixels: whole-pixel advances at 6 or 8 pixels open gaps inside words
+  // and make widths stop scaling with the size.
+  TTF_SetFontHinting(font, pixelSize < kSubpixelBelow ? TTF_HINTING_LIGHT_SUBPIXEL : TTF_HINTING_LIGHT);
+}
 
 bool IsDigit(uint32_t c) { return c >= '0' && c <= '9'; }
 
@@ -61,6 +70,7 @@ std::shared_ptr<FontSet> FontSet::Open(const std::filesystem::path& overrideFold
       Log().warn("Font {} does not open: {}", face.path.string(), TTF_GetError());
       continue;
     }
+    Prepare(probe, face, 16);  // it also draws text of its size
     const int index = static_cast<int>(set->faces_.size());
     set->open_[{index, 16}] = probe;
     if (face.role == "latin-bold") set->boldFace_ = index;
@@ -103,9 +113,7 @@ TTF_Font* FontSet::Font(int face, int pixelSize) const {
   const FontFace& f = faces_[static_cast<size_t>(face)];
   TTF_Font* font = TTF_OpenFont(f.path.string().c_str(), pixelSize);
   if (font == nullptr) return nullptr;
-  if (!f.script.empty()) TTF_SetFontScriptName(font, f.script.c_str());
-  TTF_SetFontDirection(font, f.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  Prepare(font, f, pixelSize);
   open_[{face, pixelSize}] = font;
   return font;
 }

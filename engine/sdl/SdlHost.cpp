@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlHost.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstdio>
 
 #include <SDL.h>
@@ -16,6 +17,7 @@
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/LetterboxBackdrop.h"
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/SdlSubsystems.h"
 #include "engine/sdl/SpriteCache.h"
@@ -50,6 +52,7 @@ SdlHost::~SdlHost() {
   Application::Of(*world_).SetOpener(nullptr);
   events_.reset();
   worldLayer_.reset();
+  bars_.reset();
   ui_.reset();
   texts_.reset();
   sprites_.reset();
@@ -73,6 +76,7 @@ bool SdlHost::Init(std::string& error) {
   texts_ = std::make_unique<TextTextureCache>(window_->renderer(), fonts_);
   ui_ = std::make_unique<UiRenderer>(window_->renderer(), *sprites_, *texts_, *fonts_, window_->software());
   worldLayer_ = std::make_unique<WorldRenderer>(window_->renderer(), *sprites_);
+  bars_ = std::make_unique<LetterboxBackdrop>(window_->renderer(), options_.assetsDir / "sprites");
 
   MixerAudioDevice* mixer = nullptr;
   if (options_.audio && subsystems_->audio()) {
@@ -154,11 +158,13 @@ void SdlHost::Render() {
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
+  const std::vector<UiDrawItem> items = UiDrawList::Build(*world_);
+  bars_->Draw(items, box, w, h);
   const SDL_FRect canvas{box.x, box.y, box.width, box.height};
   SDL_SetRenderDrawColor(r, kCanvasBackground.r, kCanvasBackground.g, kCanvasBackground.b, kCanvasBackground.a);
   SDL_RenderFillRectF(r, &canvas);
   worldLayer_->Draw(*world_, box);
-  ui_->Draw(UiDrawList::Build(*world_), w, h);
+  ui_->Draw(items, w, h);
   texts_->EndFrame();
   sprites_->EndFrame();
 }

@@ -37,6 +37,7 @@ class TextTextureCache;
 class UiRenderer;
 class WorldRenderer;
 class EventPump;
+class LetterboxBackdrop;
 
 // The window backend of one world: it owns the window and its renderer, feeds the world's input, installs the
 // real text measurer, the mixer and the URL opener, and runs the frame loop.
@@ -79,6 +80,7 @@ class SdlHost {
   std::unique_ptr<TextTextureCache> texts_;
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<WorldRenderer> worldLayer_;
+  std::unique_ptr<LetterboxBackdrop> bars_;
   std::unique_ptr<EventPump> events_;
   unsigned long long lastCounter_ = 0;
   long long frames_ = 0;

@@ -140,6 +140,30 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
                      static_cast<int>(indices.size()));
 }
 
+float UiRenderer::LinePixelWidth(const TextLine& line, int baseFace, float pixelsPerUnit) const {
+  int total = 0;
+  for (const TextRun& run : line.runs) total += fonts_->PixelWidth(run.text, baseFace, FontSet::PixelSize(run.size * pixelsPerUnit));
+  return static_cast<float>(total);
+}
+
+float UiRenderer::LegibleBoost(const UiDrawItem& item, int baseFace, float k) const {
+  float smallest = 0.0f;
+  for (const PlacedTextLine& placed : item.lines)
+    for (const TextRun& run : placed.line.runs)
+      if (run.size > 0.0f && !run.text.empty() && (smallest == 0.0f || run.size < smallest)) smallest = run.size;
+  if (smallest <= 0.0f || smallest * k >= static_cast<float>(kMinLegiblePixels)) return 1.0f;
+  // As large as legible, but no wider than the rectangle (a text that already overflowed stays as it is).
+  float boost = static_cast<float>(kMinLegiblePixels) / (smallest * k);
+  const float room = item.localRect.width * k;
+  for (int attempt = 0; attempt < 4 && boost > 1.0f; ++attempt) {
+    float widest = 0.0f;
+    for (const PlacedTextLine& placed : item.lines) widest = std::max(widest, LinePixelWidth(placed.line, baseFace, k * boost));
+    if (widest <= room + 0.5f) break;
+    boost = std::max(1.0f, boost * room / widest * 0.98f);
+  }
+  return boost;
+}
+
 void UiRenderer::DrawText(const UiDrawItem& item, const Projection& to) {
   // Pixels per local unit: the window's scale times the item's own (a card shown at half size has half-size
   // letters, rendered at that size rather than shrunk).
@@ -149,14 +173,25 @@ void UiRenderer::DrawText(const UiDrawItem& item, const Projection& to) {
   const float k = std::sqrt(std::fabs(ex.x * ey.y - ex.y * ey.x));
   if (k <= 1e-4f) return;
   const int baseFace = fonts_->BaseFace(item.font);
+  const float boost = LegibleBoost(item, baseFace, k);
+  const float px = k * boost;  // pixels per unit of font size
+  // Lines are placed by their width as rendered, not as measured at the layout's size: hinting at a small
+  // size changes widths, and a right-aligned or centred text must still end or centre where it should.
+  const Rect& rect = item.localRect;
+  float total = 0.0f;
+  for (const PlacedTextLine& placed : item.lines) total += placed.line.height * boost;
+  float lineTop = rect.yMax() - (rect.height - total) * VerticalFraction(item.alignment);
   for (const PlacedTextLine& placed : item.lines) {
     const TextLine& line = placed.line;
+    const float lineHeight = line.height * boost;
+    const float top = lineTop;
+    lineTop -= lineHeight;
     float largest = 0.0f;
     for (const TextRun& run : line.runs) largest = std::max(largest, run.size);
     if (largest <= 0.0f) continue;
-    const int largestPx = FontSet::PixelSize(largest * k);
+    const int largestPx = FontSet::PixelSize(largest * px);
     const float lineSkip = static_cast<float>(fonts_->LineSkip(largestPx));
-    const float baseline = line.height * k * static_cast<float>(fonts_->Ascent(0, largestPx)) / std::max(1.0f, lineSkip);
+    const float baseline = lineHeight * k * static_cast<float>(fonts_->Ascent(0, largestPx)) / std::max(1.0f, lineSkip);
     struct Piece {
       const TextTextureCache::Entry* texture;
       Color color;
@@ -164,23 +199,28 @@ void UiRenderer::DrawText(const UiDrawItem& item, const Projection& to) {
     };
     std::vector<Piece> pieces;
     std::string whole;
+    int width = 0;
     for (const TextRun& run : line.runs) {
-      const int px = FontSet::PixelSize(run.size * k);
+      const int runPx = FontSet::PixelSize(run.size * px);
       whole += run.text;
       for (const FontSet::Segment& seg : fonts_->Split(run.text, baseFace)) {
-        const TextTextureCache::Entry& e = texts_->Get(seg.face, px, seg.text);
-        if (e.texture != nullptr) pieces.push_back({&e, run.color, fonts_->Ascent(seg.face, px)});
+        const TextTextureCache::Entry& e = texts_->Get(seg.face, runPx, seg.text);
+        if (e.texture == nullptr) continue;
+        pieces.push_back({&e, run.color, fonts_->Ascent(seg.face, runPx)});
+        width += e.width;
       }
     }
+    // A right-aligned or centred line sits by its rendered width; a left-aligned one where the layout put it.
+    const float hf = HorizontalFraction(item.alignment);
+    float cursor = hf == 0.0f ? placed.topLeft.x : rect.x + (rect.width - static_cast<float>(width) / k) * hf;
     // A right-to-left line reads its pieces from the right; each piece was shaped in its own direction.
     if (FontSet::StartsRightToLeft(whole)) std::reverse(pieces.begin(), pieces.end());
-    float cursor = placed.topLeft.x;
     for (const Piece& piece : pieces) {
       const TextTextureCache::Entry& e = *piece.texture;
       const float w = static_cast<float>(e.width) / k, h = static_cast<float>(e.height) / k;
-      const float top = placed.topLeft.y - (baseline - static_cast<float>(piece.ascent)) / k;
-      const PixelQuad quad{ToPixel(item, to, {cursor, top - h}), ToPixel(item, to, {cursor, top}),
-                           ToPixel(item, to, {cursor + w, top}), ToPixel(item, to, {cursor + w, top - h})};
+      const float pieceTop = top - (baseline - static_cast<float>(piece.ascent)) / k;
+      const PixelQuad quad{ToPixel(item, to, {cursor, pieceTop - h}), ToPixel(item, to, {cursor, pieceTop}),
+                           ToPixel(item, to, {cursor + w, pieceTop}), ToPixel(item, to, {cursor + w, pieceTop - h})};
       float qx = 0, qy = 0, qw = 0, qh = 0;
       if (UprightRect(quad, qx, qy, qw, qh)) {
         // Rendered at the size it is shown: copied pixel for pixel, so the letters stay sharp.

@@ -24,6 +24,10 @@ class FontSet;
 // filled in part), texts as rendered runs placed where the model laid them out, each clipped to its masks.
 class UiRenderer {
  public:
+  // Letters smaller than this are seen, not read: small print is drawn at least this many pixels high where its
+  // rectangle has the room (a card shown as a thumbnail still says what it is).
+  static constexpr int kMinLegiblePixels = 10;
+
   UiRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextTextureCache& texts, const FontSet& fonts,
              bool software = false)
       : renderer_(renderer), sprites_(&sprites), texts_(&texts), fonts_(&fonts), software_(software) {}
@@ -42,6 +46,10 @@ class UiRenderer {
 
   void DrawImage(const UiDrawItem& item, const Projection& to);
   void DrawText(const UiDrawItem& item, const Projection& to);
+  // How much larger than its layout a text is drawn so that its smallest letters reach kMinLegiblePixels, as
+  // far as its rectangle's width allows; 1 when it is legible already.
+  [[nodiscard]] float LegibleBoost(const UiDrawItem& item, int baseFace, float pixelsPerUnit) const;
+  [[nodiscard]] float LinePixelWidth(const TextLine& line, int baseFace, float pixelsPerUnit) const;
   bool SetClip(const std::optional<Rect>& clip, const Projection& to);
 
   SDL_Renderer* renderer_;

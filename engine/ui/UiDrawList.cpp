@@ -60,6 +60,7 @@ struct Walk {
     } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
       item.kind = UiDrawItem::Kind::Text;
       item.font = text->font();
+      item.alignment = text->alignment();
       item.lines = UiDrawList::PlaceLines(*text, item.localRect);
       for (PlacedTextLine& l : item.lines)
         for (TextRun& run : l.line.runs) run.color.a *= alpha;

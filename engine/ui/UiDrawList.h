@@ -48,6 +48,7 @@ struct UiDrawItem {
   bool preserveAspect = false;
   // Text
   std::string font;
+  TextAnchor alignment = TextAnchor::UpperLeft;
   std::vector<PlacedTextLine> lines;
 };
 

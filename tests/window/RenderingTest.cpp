@@ -333,7 +333,8 @@ TEST_F(Rendering, ResizedWindowKeepsTheCanvasLetterboxed) {
     ASSERT_EQ(p.width(), c.width);
     ASSERT_EQ(p.height(), c.height);
     const auto white = [&](int x, int y) { return p.At(x, y).r == 255 && p.At(x, y).g == 255; };
-    const auto black = [&](int x, int y) { return p.At(x, y).r == 0 && p.At(x, y).g == 0 && p.At(x, y).b == 0; };
+    // The bars show the white backdrop darkened.
+    const auto black = [&](int x, int y) { return p.At(x, y).r == 115 && p.At(x, y).g == 115 && p.At(x, y).b == 115; };
     const SDL_Rect& r = c.canvas;
     EXPECT_TRUE(white(r.x, r.y + r.h / 2) && white(r.x + r.w - 1, r.y + r.h / 2));
     EXPECT_TRUE(white(r.x + r.w / 2, r.y) && white(r.x + r.w / 2, r.y + r.h - 1));
@@ -344,6 +345,47 @@ TEST_F(Rendering, ResizedWindowKeepsTheCanvasLetterboxed) {
       EXPECT_TRUE(black(r.x + r.w / 2, r.y - 1) && black(r.x + r.w / 2, r.y + r.h));
     }
   }
+}
+
+TEST_F(Rendering, LandscapeBarsShowTheBackdropBlurredAndDarkened) {
+  auto& backdrop = Solid("Backdrop", {0, 0, 1080, 1920}, {1, 1, 1, 1});
+  backdrop.SetSprite("shop_background");
+  Solid("Panel", {200, 800, 680, 300}, {0.9f, 0.2f, 0.2f, 1});  // lies on the canvas only
+  SDL_SetWindowSize(w.host->window(), 1280, 720);
+  w.host->Frame();
+  const Pixels p = w.Draw();
+  ASSERT_EQ(p.width(), 1280);
+  const int canvasLeft = (1280 - 405) / 2;  // 1080×1920 fitted to 720 rows is 405 columns wide
+  const auto brightness = [&](int x, int y) {
+    const SDL_Color c = p.At(x, y);
+    return (c.r + c.g + c.b) / 3.0;
+  };
+  double bar = 0, canvasSide = 0, barStep = 0, canvasStep = 0;
+  int n = 0, m = 0;
+  for (int y = 10; y < 710; y += 7) {
+    for (int x = 40; x < canvasLeft - 40; x += 9) {
+      bar += brightness(x, y);
+      barStep += std::abs(brightness(x + 1, y) - brightness(x, y)) + std::abs(brightness(x, y + 1) - brightness(x, y));
+      ++n;
+    }
+    for (int x = canvasLeft + 5; x < canvasLeft + 60; x += 9) {
+      canvasSide += brightness(x, y);
+      canvasStep += std::abs(brightness(x + 1, y) - brightness(x, y)) + std::abs(brightness(x, y + 1) - brightness(x, y));
+      ++m;
+    }
+  }
+  bar /= n, barStep /= n, canvasSide /= m, canvasStep /= m;
+  // Not the black of before, but darker than the picture itself, and smooth: no edges of the art survive.
+  EXPECT_GT(bar, 8.0);
+  EXPECT_LT(bar, 0.7 * canvasSide);
+  EXPECT_LT(barStep, 1.5);
+  EXPECT_GT(canvasStep, 2 * barStep);
+  // The canvas' own content is not in the bars: the red panel stays on the canvas.
+  int red = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < canvasLeft - 2; ++x) red += IsRed(p.At(x, y)) ? 1 : 0;
+  EXPECT_EQ(red, 0);
+  if (const char* shot = std::getenv("LUMEN_BARS_SHOT")) p.Save(shot);
 }
 
 }  // namespace
