@@ -5,6 +5,11 @@ target_compile_options(lumen_warnings INTERFACE
   -Wcast-align -Wimplicit-fallthrough -Wmissing-declarations -Wformat=2)
 if(LUMEN_WERROR)
   target_compile_options(lumen_warnings INTERFACE -Werror)
+  # GCC 12 reports -Wrestrict inside std::string's own code at -O3 (a known false positive): it stays a
+  # warning, so a Release build with warnings as errors still builds.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(lumen_warnings INTERFACE -Wno-error=restrict)
+  endif()
 endif()
 
 # lumen_sources(OUT DIR...) collects the .cpp files below the given folders (relative to the repo root).
