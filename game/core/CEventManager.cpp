@@ -44,7 +44,9 @@ void CEventManager::Update() { DeliverQueuedEvents(world().DeltaTime()); }
 
 void CEventManager::DeliverQueuedEvents(float frameDuration) {
   float elapsed = 0.0f;
-  while (!m_queueEvent.empty() && (!m_limitQueueProcessing || !(elapsed > m_queueProcessTime))) {
+  bool first = true;  // the first event of a frame goes out whatever the limit, even a negative one
+  while (!m_queueEvent.empty() && (!m_limitQueueProcessing || first || !(elapsed > m_queueProcessTime))) {
+    first = false;
     const std::unique_ptr<CEvent> evt = std::move(m_queueEvent.front());
     m_queueEvent.pop_front();
     const CEvent& ref = *evt;

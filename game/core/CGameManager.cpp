@@ -113,8 +113,10 @@ void CGameManager::StartUpLoad() {
   if (CSaveLoad::Load() || CSaveLoad::LoadBackup()) {
     CGameData::PropagateLoadData();
   } else {
-    CSaveLoad::Save();
+    // The new player's data is the first main file: a game ended before its first save starts with it again.
     CPlayerData::CreateDefaultData(false);
+    CGameData::CopyPlayerData();
+    CSaveLoad::Save();
   }
   GameInstance::S().m_FinishedSavefileLoading = true;
 }

@@ -25,6 +25,15 @@ bool CGameData::SaveGameData(bool isBackup) {
     p.m_SaveIndex = 0;
     ++p.m_SaveCycle;
   }
+  CopyPlayerData();
+  engine::Log().info("SetLoadData finish");
+  if (!(isBackup ? CSaveLoad::SaveBackup() : CSaveLoad::Save())) return false;  // CSaveLoad logged why
+  engine::Log().info("CSaveLoad.Save() finish");
+  return true;
+}
+
+void CGameData::CopyPlayerData() {
+  const CPlayerData::Statics& p = CPlayerData::S();
   CGameData& r = instance();
   r.m_SaveIndex = p.m_SaveIndex;
   r.m_SaveCycle = p.m_SaveCycle;
@@ -69,10 +78,6 @@ bool CGameData::SaveGameData(bool isBackup) {
   r.m_PackOpenCount = p.m_PackOpenCount;
   r.m_PackFoilOpenCount = p.m_PackFoilOpenCount;
   r.m_IsDeletingAccount = p.m_IsDeletingAccount;
-  engine::Log().info("SetLoadData finish");
-  if (!(isBackup ? CSaveLoad::SaveBackup() : CSaveLoad::Save())) return false;  // CSaveLoad logged why
-  engine::Log().info("CSaveLoad.Save() finish");
-  return true;
 }
 
 void CGameData::PropagateLoadData() {

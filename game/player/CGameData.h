@@ -65,6 +65,8 @@ struct CGameData {
   // Advances the save counter, copies the player data into instance() and writes the main file (or only the
   // backup file when isBackup). False when the file could not be written: the save ends there.
   static bool SaveGameData(bool isBackup);
+  // Copies the player data into instance() as a save does, without counting a save.
+  static void CopyPlayerData();
   // Copies CSaveLoad's loaded record into the player data; stops at the first error, as a partial apply.
   static void PropagateLoadData();
 };

@@ -144,6 +144,7 @@ void CPlayerData::Awake() {
 }
 
 void CPlayerData::OnEnable() {
+  if (!m_IsInstance) return;  // a second component would apply every currency event twice
   CEventManager::AddListener(this, &CPlayerData::CPlayer_OnAddCoin);
   CEventManager::AddListener(this, &CPlayerData::CPlayer_OnReduceCoin);
   CEventManager::AddListener(this, &CPlayerData::CPlayer_OnSetCoin);
@@ -155,6 +156,7 @@ void CPlayerData::OnEnable() {
 }
 
 void CPlayerData::OnDisable() {
+  if (!m_IsInstance) return;
   CEventManager::RemoveListener(this, &CPlayerData::CPlayer_OnAddCoin);
   CEventManager::RemoveListener(this, &CPlayerData::CPlayer_OnReduceCoin);
   CEventManager::RemoveListener(this, &CPlayerData::CPlayer_OnSetCoin);

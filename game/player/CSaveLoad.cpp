@@ -87,4 +87,5 @@ bool CSaveLoad::LoadBackup() { return ReadRecord(BackupFilePath()); }
 void CSaveLoad::Delete() {
   std::error_code ec;
   std::filesystem::remove(MainFilePath(), ec);
+  std::filesystem::remove(BackupFilePath(), ec);
 }

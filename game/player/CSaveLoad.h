@@ -29,7 +29,7 @@ class CSaveLoad {
   // file is missing, empty, too large or unreadable.
   static bool ReadFile(const std::filesystem::path& path, CGameData& out, std::string* reason = nullptr);
 
-  // Deletes the main file if it exists.
+  // Deletes both files where they exist: after a reset the backup must not bring the old progress back.
   static void Delete();
 
   static std::filesystem::path MainFilePath();

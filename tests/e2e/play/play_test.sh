@@ -11,6 +11,12 @@ test -s "$data/a/savedGames_RobotBackupFileKORVEL.gd"
 "$lumen_save" check "$data/a/savedGames_Debug01.gd"
 "$lumen" --headless --data "$data/a" --script "$here/second_start.play" >/dev/null
 
+# A first start that ends without a save (no quit) still leaves the new player's data for the next one.
+printf 'wait 1\ndump player\nexpect $.m_CoinAmount 50\nexpect $.m_EnergyPoint 5\nexpect $.m_PlayerName "PlayerName"\n' \
+  > "$data/no_quit.play"
+"$lumen" --headless --data "$data/d" --script "$data/no_quit.play" >/dev/null
+"$lumen" --headless --data "$data/d" --script "$data/no_quit.play" >/dev/null
+
 # A save torn by a crash (garbage main file) falls back to the backup.
 mkdir -p "$data/b"
 echo '{"m_Gem": 42, "m_PlayerName": "Backup Shop", "m_CardCollectedList": [0, 1, 2]}' > "$data/b.json"

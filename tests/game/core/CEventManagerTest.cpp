@@ -98,6 +98,22 @@ TEST_F(EventBusTest, LimitedDeliverySpreadsTheQueueOverFrames) {
   EXPECT_EQ(log.back(), "a:gem4");
 }
 
+TEST_F(EventBusTest, ALimitBelowOneFrameStillDeliversOneEventAFrame) {
+  auto& a = Make("a");
+  CEventManager::AddListener(&a, &Listener::OnAdd);
+  CEventManager* bus = CEventManager::Instance();
+  bus->m_limitQueueProcessing = true;
+  for (const float limit : {0.0f, 0.01f, -1.0f}) {
+    log.clear();
+    bus->m_queueProcessTime = limit;
+    for (int i = 0; i < 2; ++i) CEventManager::Queue<CEventPlayer_AddGem>(i, false);
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:gem0"})) << "limit " << limit;
+    Frame();
+    EXPECT_EQ(log.size(), 2u) << "limit " << limit;
+  }
+}
+
 TEST_F(EventBusTest, SingletonIsFoundOrCreatedAndRefusedAfterQuit) {
   engine::GameObject& placed = world.CreateObject("Bus");
   auto& mine = placed.AddComponent<CEventManager>();

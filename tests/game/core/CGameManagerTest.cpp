@@ -49,8 +49,17 @@ TEST_F(GameManagerTest, StartUpWritesNewDataAndAnnouncesOnce) {
   g.Seconds(0.2);
   EXPECT_EQ(loaded, 1);
   EXPECT_TRUE(GameInstance::S().m_FinishedSavefileLoading);
-  EXPECT_TRUE(std::filesystem::exists(CSaveLoad::MainFilePath()));
   EXPECT_EQ(CPlayerData::S().m_CoinAmount, 50);
+  // The first main file holds the new player, not an empty record: a game ended now starts the same again.
+  CGameData first;
+  ASSERT_TRUE(CSaveLoad::ReadFile(CSaveLoad::MainFilePath(), first));
+  EXPECT_EQ(first.m_Coin, 50);
+  EXPECT_EQ(first.m_CoinValue, BigNumberValue(ENumberNotation::None, 50));
+  EXPECT_EQ(first.m_EnergyPoint, 5);
+  EXPECT_EQ(first.m_PlayerName, "PlayerName");
+  EXPECT_TRUE(first.m_CanCloudLoad);
+  EXPECT_TRUE(first.m_EnablePushNotification);
+  EXPECT_EQ(first.m_CardCollectedList->size(), 2600u);
 }
 
 TEST_F(GameManagerTest, StartUpLoadsTheBackupWhenTheMainFileIsEmpty) {
@@ -169,9 +178,11 @@ TEST_F(GameManagerTest, ResetGameDeletesTheSaveOnReload) {
   Boot();
   g.Seconds(1.0);
   ASSERT_TRUE(std::filesystem::exists(CSaveLoad::MainFilePath()));
+  ASSERT_TRUE(CGameData::SaveGameData(true));
   g.world.CreateObject("Reset").AddComponent<ResetGame>().ResetGameData();
   g.Seconds(1.5);
   EXPECT_FALSE(std::filesystem::exists(CSaveLoad::MainFilePath()));
+  EXPECT_FALSE(std::filesystem::exists(CSaveLoad::BackupFilePath()));  // else it would bring the progress back
   EXPECT_EQ(engine::Prefs::Current().GetInt("ResetGame"), 0);
 }
 

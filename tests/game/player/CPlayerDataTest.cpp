@@ -114,6 +114,16 @@ TEST(CPlayerData, ResetDataWipesAndAsksForTheScene) {
   EXPECT_EQ(watcher.changes, 1);
 }
 
+TEST(CPlayerData, ASecondComponentAppliesNothing) {
+  GameWorld g;
+  g.world.CreateObject("SecondPlayerData").AddComponent<CPlayerData>();
+  CPlayerData::S().m_GemAmount = 0;
+  CEventManager::Queue<CEventPlayer_AddGem>(5, false);
+  g.Frame();
+  EXPECT_EQ(CPlayerData::S().m_GemAmount, 5);
+  EXPECT_EQ(CPlayerData::S().m_TotalGemAdd, 5);
+}
+
 TEST(CPlayerData, OfflineCapAndMultiplier) {
   GameWorld g;
   EXPECT_DOUBLE_EQ(CPlayerData::GetOfflineTimeMax(), 57600.0);

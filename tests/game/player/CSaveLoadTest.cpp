@@ -104,14 +104,15 @@ TEST_F(CSaveLoadTest, ReplacingIsAllOrNothing) {
   EXPECT_EQ(CSaveLoad::m_SavedGame(), savetest::Fixture("empty"));
 }
 
-TEST_F(CSaveLoadTest, DeleteRemovesOnlyTheMainFile) {
+TEST_F(CSaveLoadTest, DeleteRemovesBothFiles) {
   SaveMain(savetest::Fixture("full"));
   ASSERT_TRUE(CSaveLoad::SaveBackup());
   CSaveLoad::Delete();
   EXPECT_FALSE(fs::exists(CSaveLoad::MainFilePath()));
-  EXPECT_TRUE(fs::exists(CSaveLoad::BackupFilePath()));
+  EXPECT_FALSE(fs::exists(CSaveLoad::BackupFilePath()));
   CSaveLoad::Delete();  // nothing to delete is fine
   EXPECT_FALSE(CSaveLoad::Load());
+  EXPECT_FALSE(CSaveLoad::LoadBackup());
 }
 
 TEST_F(CSaveLoadTest, EachWorldHasItsOwnRecords) {
