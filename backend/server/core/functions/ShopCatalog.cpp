@@ -81,22 +81,28 @@ ShopCatalog ShopCatalog::Load(const std::filesystem::path& file) {
   return Parse(text.str());
 }
 
-std::filesystem::path ShopCatalog::DefaultFile() {
-  // The table lives in the source tree's content/ folder; a build folder or an installed copy sits below or
-  // beside it, so look in the working folder and then upward from the program's own folder.
-  const std::filesystem::path relative = std::filesystem::path("content") / "shop" / "shop.json";
+std::filesystem::path ShopCatalog::ContentDir(const std::filesystem::path& programFolder) {
+  if (const char* dir = std::getenv("LUMEN_CONTENT_DIR"); dir != nullptr && *dir != '\0') return dir;
+  const std::filesystem::path shop = std::filesystem::path("shop") / "shop.json";
   std::error_code ec;
-  if (const char* dir = std::getenv("LUMEN_CONTENT_DIR"); dir != nullptr && *dir != '\0') {
-    return std::filesystem::path(dir) / "shop" / "shop.json";
+  // Installed: bin/lumen-server next to share/lumen/content/.
+  if (!programFolder.empty()) {
+    const std::filesystem::path installed = programFolder.parent_path() / "share" / "lumen" / "content";
+    if (std::filesystem::exists(installed / shop, ec)) return installed;
   }
-  if (std::filesystem::exists(relative, ec)) return relative;
-  std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-  for (int depth = 0; !ec && !dir.empty() && depth < 8; ++depth) {
-    if (std::filesystem::exists(dir / relative, ec)) return dir / relative;
-    if (dir == dir.parent_path()) break;
-    dir = dir.parent_path();
-  }
-  return relative;
+  if (std::filesystem::exists(std::filesystem::path("content") / shop, ec)) return "content";
+#ifdef LUMEN_BUILD_CONTENT_DIR
+  // Run from its build folder, wherever that is: the tree it was built from.
+  return LUMEN_BUILD_CONTENT_DIR;
+#else
+  return "content";
+#endif
+}
+
+std::filesystem::path ShopCatalog::DefaultFile() {
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ContentDir(ec ? std::filesystem::path() : program.parent_path()) / "shop" / "shop.json";
 }
 
 const ShopItem* ShopCatalog::Find(int value) const {

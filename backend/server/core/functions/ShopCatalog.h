@@ -30,8 +30,11 @@ class ShopCatalog {
  public:
   static ShopCatalog Parse(std::string_view jsonText);  // throws std::runtime_error on a bad table
   static ShopCatalog Load(const std::filesystem::path& file);
-  // content/shop/shop.json: below $LUMEN_CONTENT_DIR when set, else below the working folder, else below the
-  // nearest folder up from the program's own that holds it (a build folder inside the source tree).
+  // The content folder: $LUMEN_CONTENT_DIR when set; else the installed one beside the program's folder
+  // (bin/ and share/lumen/content/ under one prefix); else content/ in the working folder; else the source
+  // tree the program was built from.
+  static std::filesystem::path ContentDir(const std::filesystem::path& programFolder);
+  // shop/shop.json below the content folder of the running program.
   static std::filesystem::path DefaultFile();
 
   [[nodiscard]] const ShopItem* Find(int value) const;

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "backend/server/core/functions/FunctionSettings.h"
@@ -42,6 +47,35 @@ TEST(ShopTable, BrokenTablesAreRefused) {
       "{not json",
   };
   for (const char* text : cases) EXPECT_THROW(ShopCatalog::Parse(text), std::runtime_error) << text;
+}
+
+// Where the server finds its content: the environment's folder, the installed one beside bin/, the working
+// folder's, and otherwise the tree it was built from, wherever its build folder lies.
+TEST(ShopTable, ContentIsFoundInstalledOrFromTheBuild) {
+  namespace fs = std::filesystem;
+  const fs::path scratch = fs::temp_directory_path() / ("lumen-content-" + std::to_string(::getpid()));
+  fs::remove_all(scratch);
+  fs::create_directories(scratch / "prefix" / "bin");
+  fs::create_directories(scratch / "prefix" / "share" / "lumen" / "content" / "shop");
+  std::ofstream(scratch / "prefix" / "share" / "lumen" / "content" / "shop" / "shop.json") << "{}";
+  fs::create_directories(scratch / "elsewhere" / "bin");
+  const fs::path workingFolder = fs::current_path();
+  fs::current_path(scratch);  // no content/ here
+  const char* env = std::getenv("LUMEN_CONTENT_DIR");
+  const std::string saved = env != nullptr ? env : "";
+  ::unsetenv("LUMEN_CONTENT_DIR");
+
+  EXPECT_EQ(ShopCatalog::ContentDir(scratch / "prefix" / "bin"), scratch / "prefix" / "share" / "lumen" / "content");
+  const fs::path fromBuild = ShopCatalog::ContentDir(scratch / "elsewhere" / "bin");
+  EXPECT_TRUE(fs::exists(fromBuild / "shop" / "shop.json")) << fromBuild;
+  EXPECT_NO_THROW(ShopCatalog::Load(ShopCatalog::DefaultFile()));
+  ::setenv("LUMEN_CONTENT_DIR", (scratch / "chosen").c_str(), 1);
+  EXPECT_EQ(ShopCatalog::ContentDir(scratch / "prefix" / "bin"), scratch / "chosen");
+
+  if (saved.empty()) ::unsetenv("LUMEN_CONTENT_DIR");
+  else ::setenv("LUMEN_CONTENT_DIR", saved.c_str(), 1);
+  fs::current_path(workingFolder);
+  fs::remove_all(scratch);
 }
 
 TEST(FunctionSettings, SeasonRewardDefaultsFollowTheRankTable) {
