@@ -9,6 +9,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardUI.h"
+#include "game/collection/AlbumBook.h"
 #include "game/cards/InventoryBase.h"
 #include "game/cards/StreamingChatScreen.h"
 #include "game/collection/CollectionSortOrder.h"
@@ -139,39 +140,20 @@ void CollectionScreen::TurnTo(int page, bool reverse) {
 
 engine::Routine CollectionScreen::FlipLock() {
   m_IsFlippingPage = true;
-  co_await engine::Wait{0.5f};
+  co_await engine::Wait{AlbumBook::kTurnSeconds};
   m_IsFlippingPage = false;
 }
 
-// The page in front turns away to show the new one beneath it (forward), or the new page turns in over it
-// (reverse); either way the new side ends on the top layer.
 void CollectionScreen::PlayFlipAnim(bool reverse) {
   StartRoutine(FlipLock());
-  const int front = m_CurrentFlipPageIndex;
-  const int next = 1 - front;
-  UpdateCardUI(next);
-  engine::Animation* frontAnim = front == 0 ? m_FlipAnim1 : m_FlipAnim2;
-  engine::Animation* nextAnim = next == 0 ? m_FlipAnim1 : m_FlipAnim2;
-  if (reverse) {
-    Relayer(next);
-    Replay(nextAnim, "FlipCollectionPageReverse");
-  } else {
-    if (nextAnim != nullptr) nextAnim->SampleAt("FlipCollectionPage", 0.0f);
-    Replay(frontAnim, "FlipCollectionPage");
-    After(0.5f, [this, frontAnim] {
-      Relayer();
-      if (frontAnim != nullptr) frontAnim->SampleAt("FlipCollectionPage", 0.0f);
-    });
-  }
+  UpdateCardUI(1 - m_CurrentFlipPageIndex);
+  Book().Turn(*this, m_CurrentFlipPageIndex, reverse);
 }
 
-void CollectionScreen::Relayer() { Relayer(m_CurrentFlipPageIndex); }
+void CollectionScreen::Relayer() { Book().Relayer(m_CurrentFlipPageIndex); }
 
-void CollectionScreen::Relayer(int frontSide) {
-  engine::Animation* frontAnim = frontSide == 0 ? m_FlipAnim1 : m_FlipAnim2;
-  engine::Animation* backAnim = frontSide == 0 ? m_FlipAnim2 : m_FlipAnim1;
-  if (frontAnim != nullptr && m_TopLayerParent != nullptr) frontAnim->gameObject().SetParent(m_TopLayerParent);
-  if (backAnim != nullptr && m_BtmLayerParent != nullptr) backAnim->gameObject().SetParent(m_BtmLayerParent);
+AlbumBook CollectionScreen::Book() const {
+  return AlbumBook(m_FlipAnim1, m_FlipAnim2, m_TopLayerParent, m_BtmLayerParent);
 }
 
 engine::Routine CollectionScreen::ShowAlbum() {

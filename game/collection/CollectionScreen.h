@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "game/collection/ECollectionSortingType.h"
 
+class AlbumBook;
 class CardUI;
 class CollectionSortingScreen;
 class CEventPlayer_OnPressBackButton;
@@ -88,7 +89,7 @@ class CollectionScreen final : public engine::Component {
   void TurnTo(int page, bool reverse);
   void PlayFlipAnim(bool reverse);
   void Relayer();
-  void Relayer(int frontSide);
+  [[nodiscard]] AlbumBook Book() const;
   engine::Routine FlipLock();
   engine::Routine ShowAlbum();
   void OnPressBackButton(const CEventPlayer_OnPressBackButton& evt);
