@@ -9,4 +9,6 @@ void Play(const std::string& cue, float volume, float pitch) {
   engine::Log().debug("sound {} ({}, {})", cue, volume, pitch);
 }
 
+void SetRisingValue(bool enabled) { engine::Log().debug("rising value sound {}", enabled); }
+
 }  // namespace CollectionSound

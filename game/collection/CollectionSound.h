@@ -11,5 +11,7 @@ inline void Confirm() { Play("SFX_ButtonLightTap"); }
 inline void Cancel() { Play("SFX_MenuClose", 1.0f, 0.7f); }
 inline void MenuOpen() { Play("SFX_Popup"); }
 inline void MenuClose() { Play("SFX_MenuClose", 1.0f, 0.7f); }
+// The rising tone under a counting-up value.
+void SetRisingValue(bool enabled);
 
 }  // namespace CollectionSound
