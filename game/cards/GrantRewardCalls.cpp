@@ -1,19 +1,16 @@
 #include "game/cards/GrantRewardCalls.h"
 
 #include "engine/core/Log.h"
-#include "game/core/CEventManager.h"
-#include "game/core/events/CardEvents.h"
+#include "game/economy/AdManager.h"
+#include "game/economy/CurrencyParticleSpawnerManager.h"
 
 namespace GrantRewardCalls {
 
-// Every reward is granted at once; the grant arrives as the event the reward service would queue.
-bool ShowAd(int index) {
-  CEventManager::Queue<CEventPlayer_FinishedRewardAd>(index);
-  return true;
-}
+bool ShowAd(int index) { return AdManager::ShowAd(index); }
 
-void ReportDoubleFame() { engine::Log().debug("double fame reward taken"); }
+// The analytics service has no report for this reward yet; the log keeps the trace.
+void ReportDoubleFame() { engine::Log().info("FinishWatchAdDoubleFame"); }
 
-void BurstFame(int amount) { engine::Log().debug("fame burst of {}", amount); }
+void BurstFame(int amount) { CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::FamePoint, amount, false, true); }
 
 }  // namespace GrantRewardCalls

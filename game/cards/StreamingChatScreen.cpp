@@ -12,6 +12,8 @@
 #include "game/core/CEventManager.h"
 #include "game/core/GameInstance.h"
 #include "game/core/events/CurrencyEvents.h"
+#include "game/core/events/ServerEvents.h"
+#include "game/economy/ShopGameMode.h"
 #include "game/player/CPlayerData.h"
 
 namespace {
@@ -175,7 +177,7 @@ void StreamingChatScreen::UpdateViewerCount(float dt) {
   if (m_ViewerTimer <= m_ViewerUpdateTime) return;
   m_ViewerTimer = 0.0f;
   m_ViewerUpdateTime = Rng().Range(0.1f, 5.0f);
-  const BigNumberValue earning = m_EarningPerMinute ? m_EarningPerMinute() : BigNumberValue{};
+  const BigNumberValue earning = m_EarningPerMinute ? m_EarningPerMinute() : ShopGameMode::GetEarningPerMinute();
   const float v = earning.value;
   const auto r = static_cast<int32_t>(std::nearbyint(v));  // the default rounding mode is half to even
   int32_t low = 0;
@@ -229,11 +231,19 @@ void StreamingChatScreen::Start() {
 void StreamingChatScreen::OnEnable() {
   if (!m_IsInstance) return;
   CEventManager::AddListener<CEventPlayer_AddCoin>(this, &StreamingChatScreen::OnAddCoin);
+  CEventManager::AddListener<CServerEvent_FinishBackendDataLoading>(this,
+                                                                    &StreamingChatScreen::OnFinishBackendDataLoading);
 }
 
 void StreamingChatScreen::OnDisable() {
   if (!m_IsInstance) return;
   CEventManager::RemoveListener<CEventPlayer_AddCoin>(this, &StreamingChatScreen::OnAddCoin);
+  CEventManager::RemoveListener<CServerEvent_FinishBackendDataLoading>(
+      this, &StreamingChatScreen::OnFinishBackendDataLoading);
+}
+
+void StreamingChatScreen::OnFinishBackendDataLoading(const CServerEvent_FinishBackendDataLoading& /*evt*/) {
+  UpdateChannelName();
 }
 
 void StreamingChatScreen::OnDestroy() {

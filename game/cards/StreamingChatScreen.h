@@ -21,6 +21,7 @@ class Text;
 }  // namespace engine
 
 class CEventPlayer_AddCoin;
+class CServerEvent_FinishBackendDataLoading;
 
 // The shop's livestream: a channel title, a viewer count that follows the income, and a six-line chat of
 // made-up viewers who chatter all the time, react to every pack and thank for every customer payment.
@@ -52,7 +53,7 @@ class StreamingChatScreen final : public CSingleton<StreamingChatScreen> {
   engine::RectTransform* m_VerifiedIcon = nullptr;
   engine::Vector2 m_VerifiedIconStartPos{};
   engine::Vector2 m_VerifiedIconEndPos{};
-  // The shop's income per minute; the scene points it at the shop economy.
+  // The shop's income per minute: the shop economy's unless a test supplies its own.
   std::function<BigNumberValue()> m_EarningPerMinute;
 
   float m_GenericTimer = 0.0f;
@@ -91,6 +92,7 @@ class StreamingChatScreen final : public CSingleton<StreamingChatScreen> {
   void AddReactionLine(int state);
   void UpdateViewerCount(float dt);
   void OnAddCoin(const CEventPlayer_AddCoin& evt);
+  void OnFinishBackendDataLoading(const CServerEvent_FinishBackendDataLoading& evt);
 
   // Lines of each purpose not used yet; index by EStreamingState (Idle holds the idle chatter).
   std::array<std::vector<std::string>, kStateCount> m_Pools;

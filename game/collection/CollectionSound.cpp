@@ -1,14 +1,14 @@
 #include "game/collection/CollectionSound.h"
 
-#include "engine/core/Log.h"
+#include "game/services/SoundManager.h"
 
 namespace CollectionSound {
 
-// The sound manager plays the cues once it is part of the scene; until then the cue is only traced.
-void Play(const std::string& cue, float volume, float pitch) {
-  engine::Log().debug("sound {} ({}, {})", cue, volume, pitch);
-}
-
-void SetRisingValue(bool enabled) { engine::Log().debug("rising value sound {}", enabled); }
+void Play(const std::string& cue, float volume, float pitch) { SoundManager::PlayAudio(cue, volume, pitch); }
+void Confirm() { SoundManager::GenericConfirm(); }
+void Cancel() { SoundManager::GenericCancel(); }
+void MenuOpen() { SoundManager::GenericMenuOpen(); }
+void MenuClose() { SoundManager::GenericMenuClose(); }
+void SetRisingValue(bool enabled) { SoundManager::SetEnableSound_ExpIncrease(enabled); }
 
 }  // namespace CollectionSound

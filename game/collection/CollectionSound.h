@@ -2,15 +2,15 @@
 
 #include <string>
 
-// The interface sounds the album, the trader and the name screens play, by cue name. Kept in one place so the
-// screens quote cue names the way the sound table lists them.
+// The interface sounds the album, the trader, the granted-pack and the name screens play: cue names as the
+// sound table lists them, and the generic confirm, cancel, open and close sounds.
 namespace CollectionSound {
 
 void Play(const std::string& cue, float volume = 1.0f, float pitch = 1.0f);
-inline void Confirm() { Play("SFX_ButtonLightTap"); }
-inline void Cancel() { Play("SFX_MenuClose", 1.0f, 0.7f); }
-inline void MenuOpen() { Play("SFX_Popup"); }
-inline void MenuClose() { Play("SFX_MenuClose", 1.0f, 0.7f); }
+void Confirm();
+void Cancel();
+void MenuOpen();
+void MenuClose();
 // The rising tone under a counting-up value.
 void SetRisingValue(bool enabled);
 
