@@ -1,5 +1,8 @@
 #include "backend/server/api/CoreRoutes.h"
 
+#include <chrono>
+#include <memory>
+
 #include "backend/protocol/ApiError.h"
 #include "backend/protocol/Routes.h"
 #include "backend/server/core/Accounts.h"
@@ -63,8 +66,13 @@ void RegisterCoreRoutes(Router& router) {
     return nlohmann::json::object();
   });
 
-  router.Authenticated(routes::kLeaderboardGet,
-                       [](const RequestContext& r) { return LeaderboardService::Get(r.server, r.body, r.nowMs); });
+  // Shared by the route's calls for as long as the HTTP server holds the route.
+  const auto& config = router.Context().config;
+  auto board = std::make_shared<LeaderboardCache>(std::chrono::milliseconds(config.LeaderboardCacheMs()),
+                                                  config.LeaderboardMaxResults());
+  router.Authenticated(routes::kLeaderboardGet, [board](const RequestContext& r) {
+    return LeaderboardService::Get(r.server, *board, r.playerId, r.body, r.nowMs);
+  });
 }
 
 }  // namespace backend::server

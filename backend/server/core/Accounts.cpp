@@ -89,8 +89,9 @@ protocol::AccountInfo Accounts::Info(Transaction& tx, const std::string& playerI
   return info;
 }
 
-std::string Accounts::SetDisplayName(Transaction& tx, const std::string& playerId, const std::string& name,
+std::string Accounts::SetDisplayName(Transaction& tx, const std::string& playerId, const std::string& requested,
                                      int minLength, int maxLength) {
+  const std::string name = DisplayNameRules::Trim(requested);
   if (const auto problem = DisplayNameRules::Problem(name, minLength, maxLength)) {
     throw ApiError(ErrorCode::InvalidDisplayName, *problem);
   }

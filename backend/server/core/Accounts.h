@@ -33,7 +33,8 @@ class Accounts {
 
   static protocol::AccountInfo Info(Transaction& tx, const std::string& playerId);
 
-  // Sets the display name after DisplayNameRules; InvalidDisplayName or NameNotAvailable otherwise.
+  // Sets the display name, trimmed, after DisplayNameRules; answers the name kept. InvalidDisplayName or
+  // NameNotAvailable otherwise.
   static std::string SetDisplayName(Transaction& tx, const std::string& playerId, const std::string& name,
                                     int minLength, int maxLength);
 

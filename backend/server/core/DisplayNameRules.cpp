@@ -76,7 +76,39 @@ std::uint32_t ToLower(std::uint32_t cp) {
 
 bool IsControl(std::uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029; }
 
+// Unicode's White_Space property.
+bool IsWhiteSpace(std::uint32_t cp) {
+  return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
+         (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
+         cp == 0x3000;
+}
+
 }  // namespace
+
+std::string DisplayNameRules::Trim(const std::string& name) {
+  // Code points with their byte offsets; trimming stops at the first malformed sequence from either end.
+  std::size_t begin = 0;
+  std::size_t end = name.size();
+  std::size_t i = 0;
+  std::size_t lastKept = 0;
+  bool seenKept = false;
+  while (i < name.size()) {
+    const std::size_t at = i;
+    std::uint32_t cp = 0;
+    if (!NextCodePoint(name, i, cp)) {
+      if (!seenKept) begin = at;
+      return name.substr(begin);  // leave the rest to the rules, which refuse it
+    }
+    if (IsWhiteSpace(cp)) {
+      if (!seenKept) begin = i;
+    } else {
+      seenKept = true;
+      lastKept = i;
+    }
+  }
+  end = seenKept ? lastKept : begin;
+  return name.substr(begin, end - begin);
+}
 
 std::optional<std::string> DisplayNameRules::Problem(const std::string& name, int minLength, int maxLength) {
   int count = 0;

@@ -21,7 +21,8 @@ std::int64_t Integer(const nlohmann::json& body, const char* field, std::int64_t
 
 }  // namespace
 
-nlohmann::json LeaderboardService::Get(ServerContext& ctx, const nlohmann::json& body, std::int64_t nowMs) {
+nlohmann::json LeaderboardService::Get(ServerContext& ctx, LeaderboardCache& cache, const std::string& callerId,
+                                       const nlohmann::json& body, std::int64_t nowMs) {
   const auto statistic = body.find("statistic");
   if (statistic == body.end() || !statistic->is_string() || statistic->get_ref<const std::string&>().empty() ||
       statistic->get_ref<const std::string&>().size() > 64) {
@@ -38,8 +39,7 @@ nlohmann::json LeaderboardService::Get(ServerContext& ctx, const nlohmann::json&
   if (version < 0) throw ApiError(ErrorCode::InvalidParams, "\"version\" must not be negative");
   protocol::LeaderboardResult result;
   result.version = version;
-  result.entries = ctx.database.WithReadTransaction(
-      [&](Transaction& tx) { return Statistics::Top(tx, statistic->get<std::string>(), version, start, max); });
+  result.entries = cache.Get(ctx.database, statistic->get<std::string>(), version, start, max, callerId);
   return result;
 }
 

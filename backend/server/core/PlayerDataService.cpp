@@ -3,6 +3,7 @@
 #include <set>
 
 #include "backend/protocol/ApiError.h"
+#include "backend/server/core/RowLocking.h"
 
 namespace backend::server {
 
@@ -71,6 +72,9 @@ void PlayerDataService::Update(Database& db, const Config::Limits& limits, const
     if (removes.contains(key)) throw ApiError(ErrorCode::InvalidParams, "a key is both set and removed: " + key);
   }
   db.WithTransaction([&](Transaction& tx) {
+    // Two devices saving at once take turns on the player's row instead of aborting each other.
+    RowLocking::Use(tx);
+    if (!RowLocking::LockPlayer(tx, playerId)) throw ApiError(ErrorCode::AccountNotFound, "the account no longer exists");
     for (const auto& key : removes) KeyValueStore::Remove(tx, DataTable::Player, playerId, key);
     for (const auto& [key, value] : sets) KeyValueStore::Set(tx, DataTable::Player, playerId, key, value, nowMs);
     if (!sets.empty() && KeyValueStore::CountKeys(tx, DataTable::Player, playerId) > limits.maxKeysPerPlayer) {

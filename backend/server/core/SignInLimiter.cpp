@@ -50,4 +50,15 @@ void SignInLimiter::RecordFailure(Database& db, const std::string& identity, con
   }
 }
 
+bool SignInLimiter::AllowsNewAccount(Database& db, const std::string& address, std::int64_t nowMs) const {
+  const std::int64_t windowStart = nowMs - m_Limits.windowSeconds * 1000;
+  return db.WithReadTransaction(
+      [&](Transaction& tx) { return FailuresIn(tx, "new:" + address, windowStart) < m_Limits.maxAccountsPerAddress; });
+}
+
+void SignInLimiter::RecordNewAccount(Database& db, const std::string& address, std::int64_t nowMs) const {
+  const std::int64_t windowMs = m_Limits.windowSeconds * 1000;
+  db.WithTransaction([&](Transaction& tx) { Count(tx, "new:" + address, nowMs, windowMs); });
+}
+
 }  // namespace backend::server

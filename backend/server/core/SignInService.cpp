@@ -3,6 +3,7 @@
 #include "backend/protocol/ApiError.h"
 #include "backend/server/core/Accounts.h"
 #include "backend/server/core/IdentityReader.h"
+#include "backend/server/core/RowLocking.h"
 #include "backend/server/core/Sessions.h"
 #include "backend/server/core/SignInLimiter.h"
 #include "backend/server/core/SpentCodes.h"
@@ -58,12 +59,25 @@ protocol::SignInResult SignInService::SignIn(ServerContext& ctx, Route route, co
   }
   try {
     const Identity identity = Read(ctx, route, body, nowMs);
-    auto result = ctx.database.WithTransaction([&](Transaction& tx) {
-      SpentCodes::Spend(tx, identity, nowMs);
-      const auto outcome = Accounts::SignIn(tx, identity, create, nowMs);
-      const std::string ticket = Sessions::Issue(tx, outcome.playerId, nowMs, ctx.config.TicketLifetimeSeconds());
-      return protocol::SignInResult{outcome.playerId, ticket, outcome.newlyCreated};
-    });
+    const bool mayCreate = create && limiter.AllowsNewAccount(ctx.database, address, nowMs);
+    protocol::SignInResult result;
+    try {
+      result = ctx.database.WithTransaction([&](Transaction& tx) {
+        // Unique keys (identities, tickets, spent codes) settle the races; the rest is the player's own rows.
+        RowLocking::Use(tx);
+        SpentCodes::Spend(tx, identity, nowMs);
+        const auto outcome = Accounts::SignIn(tx, identity, mayCreate, nowMs);
+        const std::string ticket = Sessions::Issue(tx, outcome.playerId, nowMs, ctx.config.TicketLifetimeSeconds());
+        return protocol::SignInResult{outcome.playerId, ticket, outcome.newlyCreated};
+      });
+    } catch (const ApiError& error) {
+      if (create && !mayCreate && error.Code() == static_cast<int>(ErrorCode::AccountNotFound)) {
+        ctx.logger->info("account creation refused route={} address={}", RouteName(route), address);
+        throw ApiError(ErrorCode::TooManyRequests, "too many new accounts from this address; try again later");
+      }
+      throw;
+    }
+    if (result.newlyCreated) limiter.RecordNewAccount(ctx.database, address, nowMs);
     ctx.logger->debug("sign-in route={} player={} created={}", RouteName(route), result.playerId, result.newlyCreated);
     return result;
   } catch (const ApiError& error) {

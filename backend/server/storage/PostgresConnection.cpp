@@ -99,6 +99,10 @@ PGresult* PostgresConnection::Run(std::string_view sql, const SqlParams& params)
       std::snprintf(buffer, sizeof buffer, "%.17g", *d);
       texts[i] = buffer;
     } else if (const auto* s = std::get_if<std::string>(&params[i])) {
+      // libpq takes C strings: a U+0000 would silently cut the text (a key "a\0b" would overwrite "a").
+      if (s->find('\0') != std::string::npos) {
+        throw DbError(DbError::Kind::Other, "a text parameter holds U+0000, which PostgreSQL cannot store");
+      }
       texts[i] = *s;
     } else {
       continue;  // NULL

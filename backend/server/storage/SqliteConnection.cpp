@@ -32,7 +32,7 @@ class StatementReset {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& path, int busyTimeoutMs) {
+SqliteConnection::SqliteConnection(const std::string& path, int busyTimeoutMs, bool readOnly) {
   const int rc =
       sqlite3_open_v2(path.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
@@ -47,6 +47,7 @@ SqliteConnection::SqliteConnection(const std::string& path, int busyTimeoutMs) {
     ExecScript("PRAGMA journal_mode=WAL");
     ExecScript("PRAGMA synchronous=NORMAL");
     ExecScript("PRAGMA foreign_keys=ON");
+    if (readOnly) ExecScript("PRAGMA query_only=ON");
   } catch (...) {
     sqlite3_close(m_Db);
     m_Db = nullptr;

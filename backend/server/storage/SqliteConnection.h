@@ -15,7 +15,8 @@ namespace backend::server {
 // body while a transaction is open on it.
 class SqliteConnection final : public Transaction {
  public:
-  SqliteConnection(const std::string& path, int busyTimeoutMs);
+  // A reader (readOnly) refuses every write; the one writer of a process is opened first.
+  SqliteConnection(const std::string& path, int busyTimeoutMs, bool readOnly = false);
   ~SqliteConnection() override;
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;

@@ -5,31 +5,39 @@
 
 namespace backend::server {
 
-SqliteDatabase::SqliteDatabase(const std::string& path, const DatabaseOptions& options) : m_Options(options) {
+SqliteDatabase::SqliteDatabase(const std::string& path, const DatabaseOptions& options)
+    : m_Options(options), m_Writer(std::make_unique<SqliteConnection>(path, options.busyTimeoutMs)) {
   for (int i = 0; i < std::max(1, options.poolSize); ++i) {
-    m_Pool.Add(std::make_unique<SqliteConnection>(path, options.busyTimeoutMs));
+    m_Readers.Add(std::make_unique<SqliteConnection>(path, options.busyTimeoutMs, true));
   }
 }
 
 SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::RunTransaction(const std::function<void(Transaction&)>& body, bool readOnly) {
-  auto connection = m_Pool.Acquire();
-  std::unique_lock writer(m_WriteMutex, std::defer_lock);
-  if (!readOnly) writer.lock();
+  if (readOnly) {
+    auto reader = m_Readers.Acquire();
+    return RunOn(*reader, body, true);
+  }
+  const WriteQueue::Turn turn(m_WriteQueue);
+  RunOn(*m_Writer, body, false);
+}
+
+void SqliteDatabase::RunOn(SqliteConnection& connection, const std::function<void(Transaction&)>& body,
+                           bool readOnly) {
   for (int attempt = 1;; ++attempt) {
     bool open = false;
     try {
       // IMMEDIATE takes the write lock up front, so two writers never deadlock upgrading a read lock.
-      connection->ExecScript(readOnly ? "BEGIN DEFERRED" : "BEGIN IMMEDIATE");
+      connection.ExecScript(readOnly ? "BEGIN DEFERRED" : "BEGIN IMMEDIATE");
       open = true;
-      body(*connection);
-      connection->ExecScript("COMMIT");
+      body(connection);
+      connection.ExecScript("COMMIT");
       return;
     } catch (const DbError& error) {
       if (open) {
         try {
-          connection->ExecScript("ROLLBACK");
+          connection.ExecScript("ROLLBACK");
         } catch (const DbError&) {
           // the failed statement already ended the transaction
         }
@@ -39,7 +47,7 @@ void SqliteDatabase::RunTransaction(const std::function<void(Transaction&)>& bod
     } catch (...) {
       if (open) {
         try {
-          connection->ExecScript("ROLLBACK");
+          connection.ExecScript("ROLLBACK");
         } catch (const DbError&) {
         }
       }
@@ -49,15 +57,15 @@ void SqliteDatabase::RunTransaction(const std::function<void(Transaction&)>& bod
 }
 
 void SqliteDatabase::RunScript(const std::string& script, const std::function<bool(Transaction&)>& gate) {
-  auto connection = m_Pool.Acquire();
-  const std::lock_guard writer(m_WriteMutex);
-  connection->ExecScript("BEGIN IMMEDIATE");
+  const WriteQueue::Turn turn(m_WriteQueue);
+  SqliteConnection& connection = *m_Writer;
+  connection.ExecScript("BEGIN IMMEDIATE");
   try {
-    if (gate(*connection)) connection->ExecScript(script);
-    connection->ExecScript("COMMIT");
+    if (gate(connection)) connection.ExecScript(script);
+    connection.ExecScript("COMMIT");
   } catch (...) {
     try {
-      connection->ExecScript("ROLLBACK");
+      connection.ExecScript("ROLLBACK");
     } catch (const DbError&) {
     }
     throw;

@@ -53,6 +53,12 @@ TEST_P(AccountTest, DisplayNameRules) {
       {"TAKEN NAME", 1058},
       {"Taken Name", 1058},
       {"\xC3\xA9MILE \xD0\xB6UK", 1058},  // "éMILE жUK": letters of every script fold
+      // White space at the ends is not part of a name, so nobody can pass for another with it.
+      {" Taken Name", 1058},
+      {"Taken Name\xC2\xA0", 1058},  // a no-break space
+      {"\xE3\x80\x80taken name\t", 1058},  // an ideographic space
+      {"  Ab  ", 1059},
+      {"   ", 1059},
   };
   for (const auto& c : cases) {
     const auto answer = Client().Post("/v1/account/display-name", {{"displayName", c.name}}, ticket);
@@ -70,6 +76,10 @@ TEST_P(AccountTest, DisplayNameRules) {
   // The old name is free again once its holder changed it.
   EXPECT_EQ(Client().Post("/v1/account/display-name", {{"displayName", "Ghost"}}, other).status, 200);
   EXPECT_EQ(Client().Post("/v1/account/display-name", {{"displayName", "Taken Name"}}, ticket).status, 200);
+  // The name is kept trimmed; inner spaces stay.
+  const auto trimmed = Client().Post("/v1/account/display-name", {{"displayName", " \tSpaced  Out\xC2\xA0 "}}, third);
+  EXPECT_EQ(trimmed.body["displayName"], "Spaced  Out") << trimmed.text;
+  EXPECT_EQ(Client().Post("/v1/account/info", {}, third).body["displayName"], "Spaced  Out");
 }
 
 TEST_P(AccountTest, ConcurrentClaimsOfOneNameGiveItToExactlyOnePlayer) {

@@ -1,4 +1,8 @@
 // Player data and read-only data.
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "ServerFixture.h"
 #include "backend/server/core/Accounts.h"
 #include "backend/server/core/KeyValueStore.h"
@@ -122,6 +126,49 @@ TEST_P(DataTest, SigningInCancelsADeletionMark) {
     return tx.QueryOne("SELECT deletion_marked_ms FROM players WHERE player_id = ?", {player})->IsNull(0);
   });
   EXPECT_TRUE(mark);
+}
+
+TEST_P(DataTest, TextHoldingUPlus0000IsRefusedAndStoresNothing) {
+  const std::string ticket = Client().SignInCustom("nul");
+  ASSERT_EQ(Client().Post("/v1/data/update", {{"set", {{"save", "kept"}}}}, ticket).status, 200);
+  using namespace std::string_literals;
+  const nlohmann::json bodies[] = {
+      {{"set", {{"save\0x"s, "overwrite?"}}}},
+      {{"set", {{"save", "before\0after"s}}}},
+      {{"remove", {"save\0x"s}}},
+  };
+  for (const auto& body : bodies) {
+    const auto answer = Client().Post("/v1/data/update", body, ticket);
+    EXPECT_EQ(answer.status, 400) << body.dump();
+    EXPECT_EQ(answer.ErrorCode(), 1000) << answer.text;
+  }
+  const auto data = Client().Post("/v1/data/get", {}, ticket);
+  ASSERT_EQ(data.body["data"].size(), 1u) << data.text;
+  EXPECT_EQ(data.body["data"]["save"]["value"], "kept");
+  EXPECT_EQ(Client().Post("/v1/account/display-name", {{"displayName", "Nul\0Name"s}}, ticket).status, 400);
+}
+
+TEST_P(DataTest, ConcurrentUpdatesOfOnePlayerAllSucceed) {
+  // Two devices saving at once, many times over: every update must land, none may fail on a lost race.
+  const std::string ticket = Client().SignInCustom("busy");
+  constexpr int kThreads = 8;
+  constexpr int kUpdates = 40;
+  std::atomic<int> failed{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      TestClient client(Server().Port());
+      for (int i = 0; i < kUpdates; ++i) {
+        const nlohmann::json set = {{"shared", std::to_string(i)}, {"own" + std::to_string(t), std::to_string(i)}};
+        if (client.Post("/v1/data/update", {{"set", set}}, ticket).status != 200) ++failed;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(failed.load(), 0);
+  const auto data = Client().Post("/v1/data/get", {}, ticket);
+  EXPECT_EQ(data.body["data"].size(), static_cast<std::size_t>(kThreads + 1));
+  EXPECT_EQ(data.body["data"]["own0"]["value"], std::to_string(kUpdates - 1));
 }
 
 LUMEN_BOTH_ENGINES(DataTest);

@@ -92,6 +92,36 @@ TEST_P(LeaderboardTest, RowsComeInRankOrderWithPaging) {
   EXPECT_EQ(rank, 1);
 }
 
+TEST_P(LeaderboardTest, TheTopIsCachedButTheCallersOwnRowIsLive) {
+  StartServer({{"leaderboard", {{"cacheMs", 600000}}}});
+  SetClock("2026-06-15T12:00:00Z");
+  std::string me;
+  std::string rival;
+  const std::string mine = Client().SignInCustom("me", &me);
+  const std::string theirs = Client().SignInCustom("rival", &rival);
+  AddPoints(me, 10, "2026-06-02T00:00:00Z");
+  AddPoints(rival, 20, "2026-06-02T00:00:00Z");
+  ASSERT_EQ(Get(mine, {{"max", 10}}).body["entries"].size(), 2u);
+
+  AddPoints(me, 15, "2026-06-03T00:00:00Z");     // 25: ahead of the rival's cached 20
+  AddPoints(rival, 30, "2026-06-03T00:00:00Z");  // 50
+  const auto seenByMe = Get(mine, {{"max", 10}}).body["entries"];
+  ASSERT_EQ(seenByMe.size(), 2u);
+  EXPECT_EQ(seenByMe[0]["playerId"], me);
+  EXPECT_EQ(seenByMe[0]["value"], 25);
+  EXPECT_EQ(seenByMe[1]["playerId"], rival);
+  EXPECT_EQ(seenByMe[1]["value"], 20);
+  EXPECT_EQ(seenByMe[1]["position"], 1);
+
+  const auto seenByRival = Get(theirs, {{"max", 10}}).body["entries"];
+  ASSERT_EQ(seenByRival.size(), 2u);
+  EXPECT_EQ(seenByRival[0]["playerId"], rival);
+  EXPECT_EQ(seenByRival[0]["value"], 50);
+  EXPECT_EQ(seenByRival[1]["value"], 10);
+  // A page below the cached rows reads the database.
+  EXPECT_EQ(Get(mine, {{"start", 99}, {"max", 2}}).body["entries"].size(), 0u);
+}
+
 TEST_P(LeaderboardTest, RequestsOutsideTheBoundsAreRefused) {
   const std::string ticket = Client().SignInCustom("bounds");
   const nlohmann::json cases[] = {

@@ -181,6 +181,26 @@ TEST_P(SignInTest, FailedSignInsAreLimitedPerIdentityAndPerAddress) {
   EXPECT_EQ(Client().Post("/v1/auth/device", create).status, 200);
 }
 
+TEST_P(SignInTest, NewAccountsAreLimitedPerAddress) {
+  StartServer({{"rateLimit", {{"maxAccountsPerAddress", 3}, {"windowSeconds", 300}}},
+               {"http", {{"trustedProxies", {"127.0.0.1"}}}}},
+              true);
+  SetClock("2026-05-10T12:00:00Z");
+  const auto signIn = [&](const std::string& address, const std::string& id) {
+    return Client().PostForwarded(address, "/v1/auth/custom", {{"customId", id}, {"createAccount", true}});
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(signIn("203.0.113.5", "new" + std::to_string(i)).status, 200);
+  const auto refused = signIn("203.0.113.5", "new3");
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_EQ(refused.ErrorCode(), 1199);
+  // Existing accounts still sign in from there, with the creation flag the game always sends.
+  EXPECT_EQ(signIn("203.0.113.5", "new0").status, 200);
+  // Another address has a count of its own; after the window the first may create again.
+  EXPECT_EQ(signIn("198.51.100.7", "elsewhere").status, 200);
+  SetClock("2026-05-10T12:05:01Z");
+  EXPECT_EQ(signIn("203.0.113.5", "new3").status, 200);
+}
+
 LUMEN_BOTH_ENGINES(SignInTest);
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
+#include <vector>
 
 #include "TestDatabase.h"
 #include "backend/server/core/Statistics.h"
@@ -94,6 +97,42 @@ TEST_P(StorageTest, MigrationsRunOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StorageTest, ::testing::Values(Engine::Sqlite, Engine::Postgres), EngineParamName());
+
+TEST(SqliteStorage, ReadersNeverWaitForQueuedWriters) {
+  TestDatabase file(Engine::Sqlite);
+  file.Direct();  // migrated
+  server::DatabaseOptions options;
+  options.poolSize = 2;
+  auto db = server::Database::Open(file.Url(), options);
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> writing{0};
+  std::vector<std::thread> writers;
+  for (int i = 0; i < 4; ++i) {
+    writers.emplace_back([&, i] {
+      db->WithTransaction([&](Transaction& tx) {
+        tx.Execute("INSERT INTO players (player_id, created_ms, last_login_ms) VALUES (?, 0, 0)",
+                   {"W" + std::to_string(i)});
+        ++writing;
+        released.wait();
+      });
+    });
+  }
+  while (writing.load() == 0) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // lets the other writers reach the queue
+  auto reader = std::async(std::launch::async, [&] {
+    return db->WithReadTransaction(
+        [](Transaction& tx) { return tx.QueryOne("SELECT COUNT(*) FROM players")->Int(0); });
+  });
+  const bool answered = reader.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  release.set_value();
+  for (auto& writer : writers) writer.join();
+  ASSERT_TRUE(answered) << "a read waited behind the writers";
+  EXPECT_EQ(reader.get(), 0) << "the open write is not visible";
+  const auto count =
+      db->WithReadTransaction([](Transaction& tx) { return tx.QueryOne("SELECT COUNT(*) FROM players")->Int(0); });
+  EXPECT_EQ(count, 4);
+}
 
 TEST(SqlDialect, PlaceholdersOutsideQuotesBecomeNumbered) {
   EXPECT_EQ(server::ToPostgresPlaceholders("SELECT ? , '?' , \"a?\" FROM t WHERE a = ? AND b = ?"),

@@ -11,7 +11,8 @@ namespace backend::test {
 
 nlohmann::json FunctionsTest::FunctionsConfig() {
   return {
-      {"rateLimit", {{"maxFailuresPerIdentity", 1000}, {"maxFailuresPerAddress", 100000}}},
+      {"rateLimit",
+       {{"maxFailuresPerIdentity", 1000}, {"maxFailuresPerAddress", 100000}, {"maxAccountsPerAddress", 100000}}},
       {"database", {{"poolSize", 8}}},
       {"http", {{"threads", 16}}},
       {"rewards", {{"dailyGems", 50}, {"advertGems", 10}, {"advertCooldownSeconds", 45}, {"ratingGems", 100}}},

@@ -6,7 +6,8 @@
 namespace backend::test {
 
 nlohmann::json ServerFixture::DefaultTestConfig() {
-  return {{"rateLimit", {{"maxFailuresPerIdentity", 1000}, {"maxFailuresPerAddress", 100000}}},
+  return {{"rateLimit",
+           {{"maxFailuresPerIdentity", 1000}, {"maxFailuresPerAddress", 100000}, {"maxAccountsPerAddress", 100000}}},
           {"database", {{"poolSize", 4}}},
           {"http", {{"threads", 8}}}};
 }
