@@ -148,10 +148,10 @@ void CardOpeningSequence::OpenScreen(int packTypeIndex, bool isMultiPack, bool i
   m_CurrentOpenedCardIndex = 0;
   for (CardUI* face : m_CardList) ShowFace(face, false);
 
-  if (m_CardPackImage != nullptr) {
-    const bool premiumLook = packTypeIndex >= 101 && packTypeIndex <= 104;
-    if (!isPremiumPack || premiumLook) m_CardPackImage->SetSprite("pack_" + std::to_string(packTypeIndex));
-  }
+  const bool premiumLook = packTypeIndex >= 101 && packTypeIndex <= 104;
+  if (!isPremiumPack || premiumLook)
+    for (engine::Image* piece : m_CardPackImageList)
+      if (piece != nullptr) piece->SetSprite("pack_" + std::to_string(packTypeIndex));
 
   // Credited before any animation: leaving during the reveal loses nothing.
   m_Roll.CreditRolledCards();
@@ -217,9 +217,18 @@ bool CardOpeningSequence::IsCurrentCardNew() const {
          m_IsNewSortedList[static_cast<size_t>(m_CurrentOpenedCardIndex)];
 }
 
+void CardOpeningSequence::TintGlowForCurrentCard() {
+  const CardUI* face = At(m_CardList, m_CurrentOpenedCardIndex);
+  if (face == nullptr || m_GlowImage == nullptr) return;
+  engine::Color c = m_BorderGlowColorList[static_cast<size_t>(face->m_CardBorderType) % m_BorderGlowColorList.size()];
+  c.a = m_GlowImage->color().a;
+  m_GlowImage->SetColor(c);
+}
+
 void CardOpeningSequence::AnnounceCurrentCard() {
   const CardUI* face = At(m_CardList, m_CurrentOpenedCardIndex);
   if (face == nullptr) return;
+  TintGlowForCurrentCard();
   if (face->m_IsFoil) EconomyLinks::ChatOnGetFoil();
   EconomyLinks::ChatOnGetCertainBorder(face->m_CardBorderType);
 }
@@ -333,6 +342,7 @@ void CardOpeningSequence::Step(float dt) {
       m_Slider += dt;
       KeepAtPivot(m_CardUI, m_CardUIPivot);
       if (m_Slider >= kFlipDelay || EconomyLinks::PointerWentDown()) {
+        TintGlowForCurrentCard();
         Show(m_CardUI, true);
         m_Slider = 0.0f;
         m_StateIndex = kFlip;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -78,7 +79,14 @@ class CardOpeningSequence final : public engine::Component {
   engine::Color m_GlowColor{1.0f, 0.9f, 0.5f, 0.0f};
 
   // Scene data.
-  engine::Image* m_CardPackImage = nullptr;  // the pack's look: its sprite follows the pack type
+  std::vector<engine::Image*> m_CardPackImageList;  // the pack's pieces: their picture follows the pack type
+  // The glow's colour for the card on show, by border (its alpha is the sequence's).
+  std::array<engine::Color, 6> m_BorderGlowColorList{{{1.0f, 0.95f, 0.80f, 1.0f},
+                                                      {0.55f, 0.80f, 1.0f, 1.0f},
+                                                      {0.85f, 0.90f, 1.0f, 1.0f},
+                                                      {1.0f, 0.80f, 0.30f, 1.0f},
+                                                      {0.85f, 0.45f, 1.0f, 1.0f},
+                                                      {1.0f, 0.50f, 0.70f, 1.0f}}};
   engine::Animator* m_HandAnimator = nullptr;
   engine::Animator* m_CardPackAnimator = nullptr;
   engine::Animator* m_CardAnimator = nullptr;
@@ -133,6 +141,7 @@ class CardOpeningSequence final : public engine::Component {
   void ShowFameTotal();
   void ShowStackFace(int displayIndex, bool visible);
   void ScrubPackAnimations(float time);
+  void TintGlowForCurrentCard();
 
   std::vector<int> m_DisplayOrder;
   bool m_Celebrating = false;

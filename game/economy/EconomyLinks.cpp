@@ -1,16 +1,12 @@
 #include "game/economy/EconomyLinks.h"
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
 #include "game/cards/StreamingChatScreen.h"
 #include "game/collection/TradeCardScreen.h"
 #include "game/online/BackendLogin.h"
+#include "game/services/SoundManager.h"
+#include "game/services/TouchManager.h"
 
 namespace {
 
@@ -18,82 +14,50 @@ struct CueLog {
   std::vector<std::string> cues;
 };
 
-// The finger as the economy reads it: a drag is recognised after 20 pixels along one axis, and each frame's
-// ratio is the movement along that axis over the screen's size.
-struct Finger {
-  uint64_t frame = ~0ULL;
-  bool pressed = false;
-  bool snapping = false;
-  int axis = -1;  // -1 none yet, 0 horizontal, 1 vertical
-  engine::Vector2 start{};
-  engine::Vector2 last{};
-  float dragX = 0.0f, dragY = 0.0f, freeX = 0.0f;
-  bool wentDown = false;
-  bool wentUp = false;
-};
-
-Finger& ReadFinger() {
-  engine::World& world = engine::World::Require();
-  Finger& f = world.Static<Finger>();
-  if (f.frame == world.FrameCount()) return f;
-  f.frame = world.FrameCount();
-  const engine::Input& input = engine::Input::Of(world);
-  const engine::Screen& screen = engine::Screen::Of(world);
-  const float w = static_cast<float>(std::max(1, screen.width()));
-  const float h = static_cast<float>(std::max(1, screen.height()));
-  const engine::Vector2 at = input.pointerPosition();
-  f.wentDown = input.GetPointerDown();
-  f.wentUp = input.GetPointerUp();
-  f.dragX = f.dragY = f.freeX = 0.0f;
-  if (input.GetPointerDown()) {
-    f.pressed = true;
-    f.snapping = true;
-    f.axis = -1;
-    f.start = f.last = at;
-    return f;
-  }
-  if (!f.pressed) return f;
-  if (f.axis < 0) {
-    if (std::fabs(at.y - f.start.y) > 20.0f) f.axis = 1;
-    else if (std::fabs(at.x - f.start.x) > 20.0f) f.axis = 0;
-  }
-  f.freeX = (at.x - f.last.x) / w;
-  if (f.axis == 0) f.dragX = (at.x - f.last.x) / w;
-  if (f.axis == 1) f.dragY = (at.y - f.last.y) / h;
-  f.last = at;
-  if (!input.GetPointer()) f.pressed = false;
-  return f;
+void Remember(const std::string& cue) {
+  auto& log = engine::WorldStatic<CueLog>().cues;
+  if (log.size() >= 256) log.erase(log.begin());
+  log.push_back(cue);
 }
 
 }  // namespace
 
 void EconomyLinks::PlayAudio(const std::string& cue, float volume, float pitch) {
-  auto& log = engine::WorldStatic<CueLog>().cues;
-  if (log.size() >= 256) log.erase(log.begin());
-  log.push_back(cue);
-  engine::Log().debug("sound {} volume {} pitch {}", cue, volume, pitch);
+  Remember(cue);
+  SoundManager::PlayAudio(cue, volume, pitch);
 }
-void EconomyLinks::PlayGenericConfirm() { PlayAudio("SFX_ButtonLightTap", 0.6f); }
-void EconomyLinks::PlayGenericCancel() { PlayAudio("SFX_Back", 0.6f); }
-void EconomyLinks::PlayGenericMenuOpen() { PlayAudio("SFX_MenuOpen", 0.6f); }
-void EconomyLinks::PlayGenericMenuClose() { PlayAudio("SFX_MenuClose", 0.6f); }
-void EconomyLinks::SetEnableSound_CoinIncrease(bool) {}
-void EconomyLinks::SetEnableSound_GemIncrease(bool) {}
-void EconomyLinks::SetEnableSound_TamerPointIncrease(bool) {}
+void EconomyLinks::PlayGenericConfirm() {
+  Remember("GenericConfirm");
+  SoundManager::GenericConfirm();
+}
+void EconomyLinks::PlayGenericCancel() {
+  Remember("GenericCancel");
+  SoundManager::GenericCancel();
+}
+void EconomyLinks::PlayGenericMenuOpen() {
+  Remember("GenericMenuOpen");
+  SoundManager::GenericMenuOpen();
+}
+void EconomyLinks::PlayGenericMenuClose() {
+  Remember("GenericMenuClose");
+  SoundManager::GenericMenuClose();
+}
+void EconomyLinks::SetEnableSound_CoinIncrease(bool enable) { SoundManager::SetEnableSound_CoinIncrease(enable); }
+void EconomyLinks::SetEnableSound_GemIncrease(bool enable) { SoundManager::SetEnableSound_GemIncrease(enable); }
+void EconomyLinks::SetEnableSound_TamerPointIncrease(bool enable) {
+  SoundManager::SetEnableSound_TamerPointIncrease(enable);
+}
 const std::vector<std::string>& EconomyLinks::PlayedCues() { return engine::WorldStatic<CueLog>().cues; }
 
-bool EconomyLinks::IsPressed() { return ReadFinger().pressed; }
-float EconomyLinks::DragRatioX() { return ReadFinger().dragX; }
-float EconomyLinks::DragRatioY() { return ReadFinger().dragY; }
-float EconomyLinks::FreeDragRatioX() { return ReadFinger().freeX; }
-bool EconomyLinks::IsSnappingToFinger() {
-  Finger& f = ReadFinger();
-  return std::exchange(f.snapping, false);
-}
-float EconomyLinks::LerpSpeed() { return 5.0f; }
+bool EconomyLinks::IsPressed() { return TouchManager::Get().m_IsPressed; }
+float EconomyLinks::DragRatioX() { return TouchManager::Get().m_DragRatioX; }
+float EconomyLinks::DragRatioY() { return TouchManager::Get().m_DragRatioY; }
+float EconomyLinks::FreeDragRatioX() { return TouchManager::Get().m_FreeDragRatioX; }
+bool EconomyLinks::IsSnappingToFinger() { return TouchManager::Get().IsSnappingToFinger(); }
+float EconomyLinks::LerpSpeed() { return TouchManager::Get().m_LerpSpeed; }
 int EconomyLinks::TouchCount() { return engine::Input::Current().touchCount(); }
-bool EconomyLinks::PointerWentDown() { return ReadFinger().wentDown; }
-bool EconomyLinks::PointerWentUp() { return ReadFinger().wentUp; }
+bool EconomyLinks::PointerWentDown() { return engine::Input::Current().GetPointerDown(); }
+bool EconomyLinks::PointerWentUp() { return engine::Input::Current().GetPointerUp(); }
 
 bool EconomyLinks::OpenTradeScreen(std::vector<EMonsterType>& playerMonsters,
                                    std::vector<ECardBorderType>& playerBorders, std::vector<bool>& playerFoils,

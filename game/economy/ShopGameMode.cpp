@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -174,8 +175,13 @@ void ShopGameMode::Update() {
   if (EconomyLinks::PointerWentDown() && m_GlobalTapVFX != nullptr) {
     m_GlobalTapVFX->Rewind();
     m_GlobalTapVFX->Play();
-    if (auto* rt = m_GlobalTapVFX->GetComponent<engine::RectTransform>())
-      rt->SetAnchoredPosition(engine::Input::Of(world()).pointerPosition());
+    if (auto* rt = m_GlobalTapVFX->GetComponent<engine::RectTransform>()) {
+      // The pointer is in screen pixels; the ring lives on the portrait canvas.
+      const engine::Screen& screen = engine::Screen::Of(world());
+      const engine::Vector2 at = engine::Input::Of(world()).pointerPosition();
+      rt->SetAnchoredPosition({at.x * 1080.0f / static_cast<float>(std::max(1, screen.width())),
+                               at.y * 1920.0f / static_cast<float>(std::max(1, screen.height()))});
+    }
   }
   if (!m_FinishLoading) return;
   const float dt = world().DeltaTime();

@@ -11,6 +11,7 @@
 #include "game/core/GameInstance.h"
 #include "game/core/GameSeams.h"
 #include "game/player/CPlayerData.h"
+#include "game/scene/economy/EconomyScene.h"
 #include "game/scene/online/OnlineManagers.h"
 
 namespace {
@@ -58,6 +59,7 @@ void BuildStartScene(engine::World& world) {
     GameSeams::Current().backend->StartSignIn();
   }
   BuildShopRoom(world);
+  BuildEconomy(world);
 }
 
 }  // namespace

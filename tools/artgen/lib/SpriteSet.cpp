@@ -11,11 +11,13 @@
 #include "tools/artgen/lib/CardBackArt.h"
 #include "tools/artgen/lib/CardFrameArt.h"
 #include "tools/artgen/lib/CardLayout.h"
+#include "tools/artgen/lib/EconomyArt.h"
 #include "tools/artgen/lib/ElementBackgroundArt.h"
 #include "tools/artgen/lib/FoilArt.h"
 #include "tools/artgen/lib/IconArt.h"
 #include "tools/artgen/lib/MonsterArt.h"
 #include "tools/artgen/lib/PackArt.h"
+#include "tools/artgen/lib/RevealArt.h"
 #include "tools/artgen/lib/ShopArt.h"
 #include "tools/pngio/PngFile.h"
 
@@ -28,6 +30,31 @@ nlohmann::json RectJson(const CardRect& r) { return {{"x", r.x}, {"y", r.y}, {"w
 struct Rendered {
   int width = 0, height = 0;
 };
+
+// The shop economy's pictures: shelf tags and outlines, counters, panels, boosts, and the pack reveal.
+void AppendEconomySprites(std::vector<SpriteJob>& jobs) {
+  jobs.push_back({"econ_panel", "economy", [] { return DrawEconomyPanel(); }});
+  jobs.push_back({"econ_panel_dark", "economy", [] { return DrawEconomyDarkPanel(); }});
+  jobs.push_back({"econ_price_tag", "economy", [] { return DrawEconomyPriceTag(); }});
+  jobs.push_back({"econ_counter_bar", "economy", [] { return DrawEconomyCounterBar(); }});
+  jobs.push_back({"econ_pack_outline", "economy", [] { return DrawEconomyPackOutline(); }});
+  for (const char* kind : {"money", "gem", "foil", "foil2", "daily"}) {
+    std::string k = kind;
+    jobs.push_back({"econ_boost_" + k, "economy", [k] { return DrawEconomyBoostButton(k); }});
+  }
+  jobs.push_back({"econ_tap_ring", "economy", [] { return DrawEconomyTapRing(); }});
+  for (int size = 0; size < 3; ++size)
+    jobs.push_back({"econ_coin_pile_" + std::to_string(size), "economy", [size] { return DrawEconomyCoinPile(size); }});
+  jobs.push_back({"econ_ribbon", "economy", [] { return DrawEconomyRibbon(); }});
+  jobs.push_back({"econ_foil_aura", "economy", [] { return DrawEconomyFoilAura(); }});
+  jobs.push_back({"reveal_hand", "reveal", [] { return DrawRevealHand(); }});
+  jobs.push_back({"reveal_glow", "reveal", [] { return DrawRevealGlow(); }});
+  jobs.push_back({"reveal_burst", "reveal", [] { return DrawRevealBurst(); }});
+  jobs.push_back({"reveal_trail", "reveal", [] { return DrawRevealTrail(); }});
+  jobs.push_back({"reveal_star", "reveal", [] { return DrawRevealStar(); }});
+  jobs.push_back({"reveal_new_badge", "reveal", [] { return DrawRevealNewBadge(); }});
+  jobs.push_back({"reveal_backdrop", "reveal", [] { return DrawRevealBackdrop(); }});
+}
 
 }  // namespace
 
@@ -61,6 +88,7 @@ std::vector<SpriteJob> AllSprites(const std::vector<MonsterEntry>& monsters) {
     jobs.push_back({"button_" + s, "button", [s] { return DrawRoundButton(s); }});
   }
   jobs.push_back({"app_icon", "app", [] { return DrawAppIcon(); }});
+  AppendEconomySprites(jobs);
   return jobs;
 }
 
