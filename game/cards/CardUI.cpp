@@ -1,5 +1,7 @@
 #include "game/cards/CardUI.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -24,7 +26,34 @@ void Enable(engine::Text* text) {
 
 }  // namespace
 
-CardUI::CardUI() : m_CardBorderSpriteList(DefaultBorderSprites()), m_CardBGSpriteList(DefaultBackgroundSprites()) {}
+CardUI::CardUI()
+    : m_CardBorderSpriteList(DefaultBorderSprites()),
+      m_ChampionBorderSpriteList(DefaultChampionBorderSprites()),
+      m_CardBGSpriteList(DefaultBackgroundSprites()) {}
+
+std::array<std::string, CardUI::kBorderCount> CardUI::DefaultChampionBorderSprites() {
+  std::array<std::string, kBorderCount> sprites = DefaultBorderSprites();
+  for (std::string& s : sprites) s.replace(0, std::string("card_frame_").size(), "card_champion_frame_");
+  return sprites;
+}
+
+std::string CardUI::RarityMarkSprite(ERarity rarity) {
+  static constexpr std::array<const char*, kRarityCount> kNames{"Common", "Rare", "Epic", "Legendary", "SuperLegend"};
+  const auto index = static_cast<size_t>(std::clamp(static_cast<int>(rarity), 0, static_cast<int>(kRarityCount) - 1));
+  return std::string("rarity_") + kNames[index];
+}
+
+engine::Color CardUI::RarityColor(ERarity rarity) {
+  // Dark enough to read on the cream panel; the same hues as the marks.
+  switch (rarity) {
+    case ERarity::Common: return {0.29f, 0.32f, 0.38f, 1.0f};
+    case ERarity::Rare: return {0.10f, 0.36f, 0.78f, 1.0f};
+    case ERarity::Epic: return {0.46f, 0.17f, 0.74f, 1.0f};
+    case ERarity::Legendary: return {0.66f, 0.44f, 0.0f, 1.0f};
+    case ERarity::SuperLegend: return {0.78f, 0.08f, 0.38f, 1.0f};
+  }
+  return {0.29f, 0.32f, 0.38f, 1.0f};
+}
 
 std::array<std::string, CardUI::kBorderCount> CardUI::DefaultBorderSprites() {
   return {"card_frame_Base", "card_frame_FirstEdition", "card_frame_Silver",
@@ -64,6 +93,11 @@ void CardUI::SetCardUI(const MonsterData* data, bool isFullArt) {
   Write(m_FameText, std::to_string(CardKind::GetCardFameAmount(data->MonsterType, m_CardBorderType, m_IsFoil)));
   Enable(m_FameText);
   Write(m_RarityText, data->GetRarityName());
+  if (m_RarityText != nullptr) m_RarityText->SetColor(RarityColor(data->Rarity));
+  for (engine::Image* mark : {m_RarityMarkImage, m_RarityIconImage})
+    if (mark != nullptr) mark->SetSprite(RarityMarkSprite(data->Rarity));
+  Show(m_RarityGlowGrp, RarityGlows(data->Rarity));
+  if (m_RarityGlowImage != nullptr) m_RarityGlowImage->SetColor(RarityColor(data->Rarity).WithAlpha(0.9f));
   Write(m_Stat1Text, std::to_string(data->ATK));
   Write(m_Stat2Text, std::to_string(data->DEF));
   if (isFullArt) return;
@@ -81,6 +115,10 @@ void CardUI::SetCardUI(const MonsterData* data, bool isFullArt) {
     if (m_IsFoil) m_FirstEditionText->SetText(m_FirstEditionText->text() + " " + Localize("Foil"));
   }
   Enable(m_FirstEditionText);
+  // The champion layout swaps the frame; the normal one brings the border's own back.
+  const auto border = static_cast<size_t>(m_CardBorderType);
+  if (m_CardBorderImage != nullptr && border < m_CardBorderSpriteList.size())
+    m_CardBorderImage->SetSprite(m_CardBorderSpriteList[border]);
   Show(m_DuplicateSoldGrp, false);
   Show(m_NormalGrp, true);
   Show(m_ChampionGrp, false);
@@ -94,6 +132,9 @@ void CardUI::SetIsUnlocked(bool isUnlocked) {
 void CardUI::SetAsChampionCard() {
   Show(m_NormalGrp, false);
   Show(m_ChampionGrp, true);
+  const auto border = static_cast<size_t>(m_CardBorderType);
+  if (m_CardBorderImage != nullptr && border < m_ChampionBorderSpriteList.size())
+    m_CardBorderImage->SetSprite(m_ChampionBorderSpriteList[border]);
   if (m_ChampionMonsterImage != nullptr && m_MonsterImage != nullptr)
     m_ChampionMonsterImage->SetSprite(m_MonsterImage->sprite());
   if (m_ChampionMonsterNameText != nullptr && m_MonsterNameText != nullptr)

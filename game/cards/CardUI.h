@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Color.h"
 #include "game/cards/ECardBorderType.h"
 #include "game/cards/MonsterData.h"
 
@@ -21,6 +22,7 @@ class CardUI : public engine::Component {
  public:
   static constexpr size_t kBorderCount = 6;
   static constexpr size_t kBackgroundCount = 6;
+  static constexpr size_t kRarityCount = 5;
 
   CardUI();
 
@@ -33,6 +35,14 @@ class CardUI : public engine::Component {
   // The generated art's names: "card_frame_<Border>" by border value, "card_bg_<Element>" by element value.
   static std::array<std::string, kBorderCount> DefaultBorderSprites();
   static std::array<std::string, kBackgroundCount> DefaultBackgroundSprites();
+  // "card_champion_frame_<Border>": the champion layout's frame, with no banner or window over the picture.
+  static std::array<std::string, kBorderCount> DefaultChampionBorderSprites();
+  // "rarity_<Rarity>" by rarity value: the mark a player learns to read at a glance.
+  static std::string RarityMarkSprite(ERarity rarity);
+  // The rarity's colour: its label's ink, and the tint of the glow round the top rarities.
+  static engine::Color RarityColor(ERarity rarity);
+  // Whether a rarity's cards glow.
+  static bool RarityGlows(ERarity rarity) { return rarity >= ERarity::Legendary; }
   static constexpr const char* kCardBackSprite = "card_back";
 
   engine::GameObject* m_NormalGrp = nullptr;
@@ -53,7 +63,13 @@ class CardUI : public engine::Component {
   engine::Text* m_RarityText = nullptr;
   engine::Text* m_Stat1Text = nullptr;
   engine::Text* m_Stat2Text = nullptr;
+  // The rarity at a glance: its mark on the frame and beside the label, and the glow of the top rarities.
+  engine::Image* m_RarityMarkImage = nullptr;
+  engine::Image* m_RarityIconImage = nullptr;
+  engine::GameObject* m_RarityGlowGrp = nullptr;
+  engine::Image* m_RarityGlowImage = nullptr;
   std::array<std::string, kBorderCount> m_CardBorderSpriteList;
+  std::array<std::string, kBorderCount> m_ChampionBorderSpriteList;
   std::array<std::string, kBackgroundCount> m_CardBGSpriteList;
 
   const MonsterData* m_MonsterData = nullptr;

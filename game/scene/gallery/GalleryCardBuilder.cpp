@@ -8,12 +8,14 @@
 #include "engine/ui/Text.h"
 #include "game/cards/CardUI.h"
 #include "game/scene/gallery/FoilSheen.h"
+#include "game/scene/gallery/RarityGlowPulse.h"
 
 namespace {
 
 // Text on the banner and the panel is dark on light on every frame.
 constexpr engine::Color kInk{0.10f, 0.10f, 0.14f, 1.0f};
-constexpr engine::Color kSoftInk{0.28f, 0.28f, 0.34f, 1.0f};
+constexpr engine::Color kSoftInk{0.22f, 0.22f, 0.28f, 1.0f};
+constexpr engine::Color kHpInk{0.72f, 0.12f, 0.10f, 1.0f};
 constexpr engine::Color kFameInk{0.55f, 0.33f, 0.02f, 1.0f};
 
 // The inside of the frame, where the foil shines and the champion's picture sits.
@@ -65,47 +67,61 @@ CardUI& GalleryCardBuilder::Build(engine::GameObject& parent, const std::string&
 
   engine::GameObject& front = Child(card, "Front", 0, 0, kCardWidth, kCardHeight);
   ui.m_CardFront = &front;
+  // The top rarities glow round the card, behind it.
+  engine::GameObject& glow = Child(front, "RarityGlow", -24, -24, kCardWidth + 48, kCardHeight + 48);
+  ui.m_RarityGlowGrp = &glow;
+  ui.m_RarityGlowImage = &AddImage(glow, "Halo", "card_rarity_glow", 0, 0, kCardWidth + 48, kCardHeight + 48);
+  glow.AddComponent<RarityGlowPulse>().Wire(*ui.m_RarityGlowImage);
+  glow.SetActive(false);
   ui.m_CardBGImage = &AddImage(front, "Background", ui.m_CardBGSpriteList[0], 0, 0, kCardWidth, kCardHeight);
   ui.m_CardBorderImage = &AddImage(front, "Frame", ui.m_CardBorderSpriteList[0], 0, 0, kCardWidth, kCardHeight);
 
-  // The picture is drawn over the frame, inside its window, which the frame leaves transparent.
-  engine::GameObject& normal = Child(front, "Normal", 0, 0, kCardWidth, kCardHeight);
-  ui.m_NormalGrp = &normal;
-  ui.m_MonsterImage = &AddImage(normal, "Monster", "", 40, 90, 432, 320);
-  ui.m_MonsterImage->SetPreserveAspect(true);
-  ui.m_MonsterNameText = &AddText(normal, "Name", 30, kInk, TextAnchor::MiddleLeft, 52, 30, 300, 52);
-  ui.m_MonsterNameText->SetFont("Bold");
-  ui.m_NumberText = &AddText(normal, "Number", 26, kSoftInk, TextAnchor::MiddleRight, 350, 30, 110, 52);
-  ui.m_FirstEditionText = &AddText(normal, "Edition", 26, kSoftInk, TextAnchor::MiddleLeft, 56, 430, 400, 40);
-  ui.m_RarityText = &AddText(normal, "Rarity", 30, kInk, TextAnchor::MiddleLeft, 56, 472, 400, 42);
-  AddText(normal, "Stat1Label", 24, kSoftInk, TextAnchor::MiddleLeft, 56, 522, 80, 40).SetText("ATK");
-  ui.m_Stat1Text = &AddText(normal, "Stat1", 28, kInk, TextAnchor::MiddleLeft, 130, 522, 110, 40);
-  AddText(normal, "Stat2Label", 24, kSoftInk, TextAnchor::MiddleLeft, 262, 522, 80, 40).SetText("DEF");
-  ui.m_Stat2Text = &AddText(normal, "Stat2", 28, kInk, TextAnchor::MiddleLeft, 336, 522, 110, 40);
-  AddImage(normal, "FameIcon", "icon_fame", 60, 596, 64, 64);
-  ui.m_FameText = &AddText(normal, "Fame", 44, kFameInk, TextAnchor::MiddleLeft, 136, 588, 320, 80);
-  ui.m_FameText->SetFont("Bold");
-
-  engine::GameObject& champion = Child(front, "Champion", 0, 0, kCardWidth, kCardHeight);
-  ui.m_ChampionGrp = &champion;
-  ui.m_ChampionMonsterImage = &AddImage(champion, "Monster", "", kInsideX, kInsideY, kInsideW, kInsideH);
-  ui.m_ChampionMonsterImage->SetPreserveAspect(true);
-  auto& band = AddImage(champion, "NameBand", "", kInsideX, 600, kInsideW, 90);
-  band.SetColor({0.0f, 0.0f, 0.0f, 0.55f});
-  ui.m_ChampionMonsterNameText = &AddText(champion, "Name", 44, {1, 1, 1, 1}, TextAnchor::MiddleCenter, kInsideX, 600,
-                                          kInsideW, 90);
-  ui.m_ChampionMonsterNameText->SetFont("Bold");
-  champion.SetActive(false);
-
-  // The sheen slides inside the frame, clipped to it, so it never spills past the card's rounded corners.
+  // The sheen runs over the frame and the panels but under the creature and the texts: the card shimmers and
+  // still reads. It slides inside the frame, clipped to it, so it never spills past the rounded corners.
   engine::GameObject& foil = Child(front, "Foil", kInsideX, kInsideY, kInsideW, kInsideH);
   foil.AddComponent<engine::RectMask>();
   ui.m_FoilGrp = &foil;
   auto& sheenA = AddImage(foil, "SheenA", "card_foil", 0, 0, kInsideW, kInsideH);
   auto& sheenB = AddImage(foil, "SheenB", "card_foil", kInsideW, 0, kInsideW, kInsideH);
-  for (engine::Image* sheen : {&sheenA, &sheenB}) sheen->SetColor({1, 1, 1, 0.65f});
+  for (engine::Image* sheen : {&sheenA, &sheenB}) sheen->SetColor({1, 1, 1, 0.7f});
   foil.AddComponent<FoilSheen>().Wire(sheenA.gameObject(), sheenB.gameObject(), kInsideW);
   foil.SetActive(false);
+
+  // The picture is drawn over the frame, inside its window, which the frame leaves transparent. Texts are
+  // sized for the card's thumbnail in the album: the window draws small print at a legible minimum.
+  engine::GameObject& normal = Child(front, "Normal", 0, 0, kCardWidth, kCardHeight);
+  ui.m_NormalGrp = &normal;
+  ui.m_MonsterImage = &AddImage(normal, "Monster", "", 40, 90, 432, 320);
+  ui.m_MonsterImage->SetPreserveAspect(true);
+  ui.m_RarityMarkImage = &AddImage(normal, "RarityMark", "", 418, 370, 64, 64);
+  ui.m_MonsterNameText = &AddText(normal, "Name", 34, kInk, TextAnchor::MiddleLeft, 52, 30, 270, 52);
+  ui.m_MonsterNameText->SetFont("Bold");
+  AddText(normal, "NumberLabel", 22, kHpInk, TextAnchor::MiddleRight, 322, 34, 56, 48).SetText("HP");
+  ui.m_NumberText = &AddText(normal, "Number", 34, kInk, TextAnchor::MiddleRight, 382, 30, 82, 52);
+  ui.m_NumberText->SetFont("Bold");
+  ui.m_RarityIconImage = &AddImage(normal, "RarityIcon", "", 56, 438, 40, 40);
+  ui.m_RarityText = &AddText(normal, "Rarity", 32, kInk, TextAnchor::MiddleLeft, 104, 432, 350, 52);
+  ui.m_RarityText->SetFont("Bold");
+  ui.m_FirstEditionText = &AddText(normal, "Edition", 26, kSoftInk, TextAnchor::MiddleLeft, 56, 486, 400, 40);
+  AddText(normal, "Stat1Label", 22, kSoftInk, TextAnchor::MiddleLeft, 56, 528, 88, 40).SetText("ATK");
+  ui.m_Stat1Text = &AddText(normal, "Stat1", 30, kInk, TextAnchor::MiddleLeft, 156, 528, 96, 40);
+  ui.m_Stat1Text->SetFont("Bold");
+  AddText(normal, "Stat2Label", 22, kSoftInk, TextAnchor::MiddleLeft, 262, 528, 88, 40).SetText("DEF");
+  ui.m_Stat2Text = &AddText(normal, "Stat2", 30, kInk, TextAnchor::MiddleLeft, 362, 528, 96, 40);
+  ui.m_Stat2Text->SetFont("Bold");
+  AddImage(normal, "FameIcon", "icon_fame", 60, 596, 64, 64);
+  ui.m_FameText = &AddText(normal, "Fame", 48, kFameInk, TextAnchor::MiddleLeft, 136, 588, 320, 80);
+  ui.m_FameText->SetFont("Bold");
+
+  // The champion: the large picture inside the band, its name on the champion frame's plate at the foot.
+  engine::GameObject& champion = Child(front, "Champion", 0, 0, kCardWidth, kCardHeight);
+  ui.m_ChampionGrp = &champion;
+  ui.m_ChampionMonsterImage = &AddImage(champion, "Monster", "", kInsideX + 10, kInsideY + 16, kInsideW - 20, 540);
+  ui.m_ChampionMonsterImage->SetPreserveAspect(true);
+  ui.m_ChampionMonsterNameText = &AddText(champion, "Name", 46, {1, 1, 1, 1}, TextAnchor::MiddleCenter, kInsideX + 14,
+                                          kCardHeight - kInsideY - 104, kInsideW - 28, 90);
+  ui.m_ChampionMonsterNameText->SetFont("Bold");
+  champion.SetActive(false);
 
   engine::GameObject& sold = Child(front, "DuplicateSold", 0, 0, kCardWidth, kCardHeight);
   ui.m_DuplicateSoldGrp = &sold;

@@ -12,7 +12,6 @@
 #include "game/cards/CardKind.h"
 #include "game/cards/CardUI.h"
 #include "game/cards/InventoryBase.h"
-#include "game/cards/MonsterTypeName.h"
 #include "game/core/Localize.h"
 
 namespace {
@@ -84,7 +83,7 @@ void GalleryPage::ShowMonster(int index) {
   if (m_RarityText != nullptr) m_RarityText->SetText(data->GetRarityName());
   if (m_PageText != nullptr)
     m_PageText->SetText("#" + std::to_string(m_MonsterIndex + 1) + " of " + std::to_string(count) + "  ·  " +
-                        ElementName(data->ElementIndex) + "  ·  " + std::string(MonsterTypeName(data->MonsterType)));
+                        ElementName(data->ElementIndex));
 }
 
 void GalleryPage::Update() {

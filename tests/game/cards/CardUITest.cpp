@@ -26,6 +26,9 @@ class CardFace : public ::testing::Test {
     card.m_ChampionMonsterImage = &Child("ChampionMonster").AddComponent<engine::Image>();
     card.m_CardBorderImage = &Child("Frame").AddComponent<engine::Image>();
     card.m_CardBGImage = &Child("Background").AddComponent<engine::Image>();
+    card.m_RarityMarkImage = &Child("RarityMark").AddComponent<engine::Image>();
+    card.m_RarityGlowGrp = &Child("RarityGlow");
+    card.m_RarityGlowImage = &Child("Halo").AddComponent<engine::Image>();
     for (auto* text : {&card.m_FirstEditionText, &card.m_MonsterNameText, &card.m_ChampionMonsterNameText,
                        &card.m_NumberText, &card.m_FameText, &card.m_RarityText, &card.m_Stat1Text, &card.m_Stat2Text})
       *text = &Child("Text").AddComponent<engine::Text>();
@@ -108,6 +111,30 @@ TEST_F(CardFace, ChampionFormShowsWhatWasDrawnLast) {
   EXPECT_TRUE(card.m_ChampionGrp->activeSelf());
   EXPECT_EQ(card.m_ChampionMonsterNameText->text(), InventoryBase::GetMonsterData(EMonsterType::x10DD)->GetName());
   EXPECT_EQ(card.m_ChampionMonsterImage->sprite(), "monster_x10DD");
+}
+
+TEST_F(CardFace, ChampionFrameLeavesWithTheNormalLayout) {
+  Draw(EMonsterType::x0A, ECardBorderType::EX, false);
+  card.SetAsChampionCard();
+  EXPECT_EQ(card.m_CardBorderImage->sprite(), "card_champion_frame_EX");
+  card.SetCardUI(InventoryBase::GetMonsterData(EMonsterType::x0B));  // the widget reused for a normal card
+  EXPECT_EQ(card.m_CardBorderImage->sprite(), "card_frame_EX");
+}
+
+TEST_F(CardFace, RarityMarkColourAndGlowFollowTheRarity) {
+  struct Case {
+    EMonsterType type;
+    const char* mark;
+    bool glows;
+  };
+  for (const Case& c : {Case{EMonsterType::x0A, "rarity_Common", false}, Case{EMonsterType::x0D, "rarity_Legendary", true}}) {
+    const MonsterData& data = *InventoryBase::GetMonsterData(c.type);
+    Draw(c.type, ECardBorderType::Base, false);
+    EXPECT_EQ(card.m_RarityMarkImage->sprite(), c.mark);
+    EXPECT_EQ(card.m_RarityGlowGrp->activeSelf(), c.glows) << c.mark;
+    EXPECT_EQ(card.m_RarityText->color(), CardUI::RarityColor(data.Rarity));
+  }
+  EXPECT_NE(CardUI::RarityColor(ERarity::Common), CardUI::RarityColor(ERarity::Legendary));
 }
 
 TEST_F(CardFace, NoMonsterKeepsTheFaceAsItWas) {

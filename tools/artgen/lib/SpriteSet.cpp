@@ -67,6 +67,7 @@ std::vector<SpriteJob> AllSprites(const std::vector<MonsterEntry>& monsters) {
   jobs.push_back({"card_foil", "card_overlay", [] { return DrawFoilSheen(); }});
   jobs.push_back({"card_glow", "card_overlay", [] { return DrawFrameGlow(); }});
   jobs.push_back({"card_mask", "card_overlay", [] { return DrawCardMask(); }});
+  AppendCardFaceSprites(jobs);
   jobs.push_back({"card_back", "card_back", [] { return DrawCardBack(); }});
   for (int e = 0; e < 6; ++e)
     jobs.push_back({std::string("card_bg_") + ElementName(e), "card_bg", [e] { return DrawElementBackground(e); }});
