@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -86,6 +87,61 @@ TEST_F(SpriteTest, EveryMonsterHasItsOwnPicture) {
     double diff = pngio::MeanAbsoluteDifference(Load("monster_" + monsters_[i - 1].name), Load("monster_" + monsters_[i].name));
     EXPECT_GT(diff, 4.0) << monsters_[i - 1].name << " vs " << monsters_[i].name;
   }
+}
+
+// Where a picture is covered: its alpha above a faint edge, as a mask at a coarse grid and as a box.
+struct Coverage {
+  std::vector<bool> mask;  // kGrid × kGrid
+  int x0, y0, x1, y1;      // pixels
+  static constexpr int kGrid = 48;
+  static Coverage Of(const RgbaImage& image) {
+    Coverage c{std::vector<bool>(kGrid * kGrid, false), image.width, image.height, -1, -1};
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        if (image.At(x, y)[3] > 24) {
+          c.x0 = std::min(c.x0, x), c.y0 = std::min(c.y0, y), c.x1 = std::max(c.x1, x), c.y1 = std::max(c.y1, y);
+          c.mask[static_cast<size_t>(y * kGrid / image.height * kGrid + x * kGrid / image.width)] = true;
+        }
+    return c;
+  }
+  [[nodiscard]] double Overlap(const Coverage& o) const {  // intersection over union of the masks
+    int both = 0, either = 0;
+    for (size_t i = 0; i < mask.size(); ++i) both += mask[i] && o.mask[i], either += mask[i] || o.mask[i];
+    return either == 0 ? 1.0 : static_cast<double>(both) / either;
+  }
+};
+
+// Every creature fills its picture, whatever its stage: it spans nearly all of the longer side, in the middle.
+TEST_F(SpriteTest, EveryCreatureFillsItsPicture) {
+  for (const auto& m : monsters_) {
+    const RgbaImage image = Load("monster_" + m.name);
+    const Coverage c = Coverage::Of(image);
+    ASSERT_GE(c.x1, c.x0) << m.name << " is empty";
+    const double span = std::max(static_cast<double>(c.x1 - c.x0 + 1) / image.width,
+                                 static_cast<double>(c.y1 - c.y0 + 1) / image.height);
+    EXPECT_GE(span, 0.85) << m.name;
+    EXPECT_NEAR((c.y0 + c.y1) * 0.5 / image.height, 0.5, 0.06) << m.name << " sits off the middle";
+  }
+}
+
+// Families that share a body plan still have outlines of their own: hardly any two first stages overlap as
+// one shape recoloured would.
+TEST_F(SpriteTest, FamiliesOfOneBodyPlanHaveTheirOwnSilhouettes) {
+  std::map<std::string, std::vector<std::pair<std::string, Coverage>>> byPlan;
+  std::set<int> families;
+  for (const auto& m : monsters_)
+    if (families.insert(m.family).second) byPlan[m.body].emplace_back(m.name, Coverage::Of(Load("monster_" + m.name)));
+  int pairs = 0, alike = 0;
+  for (const auto& [plan, list] : byPlan)
+    for (size_t a = 0; a < list.size(); ++a)
+      for (size_t b = a + 1; b < list.size(); ++b) {
+        const double overlap = list[a].second.Overlap(list[b].second);
+        ++pairs;
+        alike += overlap > 0.85 ? 1 : 0;
+        EXPECT_LT(overlap, 0.95) << list[a].first << " and " << list[b].first << " have one outline";
+      }
+  ASSERT_GT(pairs, 300);
+  EXPECT_LT(alike, pairs / 20) << alike << " of " << pairs << " pairs look alike";
 }
 
 TEST_F(SpriteTest, EveryTwoBordersLookDifferent) {

@@ -1,6 +1,8 @@
 #include "tools/artgen/lib/MonsterArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tools/artgen/lib/CardLayout.h"
 #include "tools/artgen/lib/ElementBackgroundArt.h"
@@ -19,6 +21,12 @@ struct FamilyLook {
   float head = 1, length = 1, limbs = 1;
   int ears = 0;     // 0 pointed, 1 round, 2 long
   int pattern = 0;  // 0 plain, 1 spots, 2 stripes, 3 belly patch
+  // What makes a family's outline its own, whatever its body plan: what grows on the head, whether it has
+  // wings, what rises from its back, and the plan's own variant (an owl or a crane, a jelly or a mushroom...).
+  int horns = 0;    // 0 none, 1 one horn, 2 curved pair, 3 antlers
+  bool wings = false;
+  int back = 0;     // 0 plain, 1 sail, 2 shell, 3 mane
+  int variant = 0;  // 0..2, by body plan
   uint32_t seed = 0;
 };
 
@@ -49,11 +57,16 @@ FamilyLook LookOf(const MonsterEntry& m) {
   float accentShift = h(3) < 0.5f ? 0.5f : (h(3) < 0.8f ? 0.12f : -0.1f);
   look.accent = Hsv(hue + accentShift, 0.7f, 0.9f);
   look.outline = Shade(Hsv(hue, 0.7f, 0.5f), 0.5f);
-  look.head = 0.85f + 0.3f * h(4);
-  look.length = 0.85f + 0.3f * h(5);
-  look.limbs = 0.8f + 0.4f * h(6);
+  look.head = 0.8f + 0.45f * h(4);
+  look.length = 0.75f + 0.55f * h(5);
+  look.limbs = 0.65f + 0.8f * h(6);
   look.ears = static_cast<int>(h(7) * 3) % 3;
   look.pattern = static_cast<int>(h(8) * 4) % 4;
+  look.horns = static_cast<int>(h(9) * 4) % 4;
+  look.wings = m.body != "bird" && m.body != "insect" && h(10) < 0.3f;
+  look.back = static_cast<int>(h(11) * 4) % 4;
+  if (m.body == "blob" && look.back == 2) look.back = 0;  // a shell would hide a blob's face
+  look.variant = static_cast<int>(h(12) * 3) % 3;
   return look;
 }
 
@@ -68,15 +81,19 @@ class MonsterPainter {
     if (stage_ == 4) look_.accent = Hex(0xffd23a);
   }
 
+  // The picture's own framing on top of every view the painter sets: pixel = fit × (painter's pixel) + offset.
+  void SetFit(float scale, float x, float y) { fitScale_ = scale, fitX_ = x, fitY_ = y; }
+
   void Draw() {
     const float px = static_cast<float>(c_.Width()) / kUnits;
     if (stage_ >= 3) Aura(px);
-    c_.SetView(px);
+    View(px);
     c_.Fill(EllipseShape(128, kGroundY + 4, 70, 12), Hex(0x000000, 0.25f));
     // Each stage grows the creature about its feet.
     float sc = 0.66f + 0.09f * static_cast<float>(std::min(stage_, 3)) + (stage_ == 4 ? 0.06f : 0.0f);
-    c_.SetView(px * sc, 128 * px * (1 - sc), kGroundY * px * (1 - sc));
+    View(px * sc, 128 * px * (1 - sc), kGroundY * px * (1 - sc));
 
+    if (look_.wings) BatWings();
     Anchors a;
     if (m_.body == "bird") a = Bird();
     else if (m_.body == "serpent") a = Serpent();
@@ -85,14 +102,93 @@ class MonsterPainter {
     else if (m_.body == "golem") a = Golem();
     else a = Beast();
 
+    BackFeature(a);
     Spikes(a);
     ElementFeature(a);
+    Horns(a);
     Eyes(a);
     if (stage_ >= 3) Crown(a);
     if (stage_ == 4) Orbit(px);
   }
 
  private:
+  void View(float scale, float x = 0, float y = 0) { c_.SetView(scale * fitScale_, x * fitScale_ + fitX_, y * fitScale_ + fitY_); }
+
+  // Leathery wings spread behind the body: a silhouette of their own for beasts, serpents, blobs and golems.
+  void BatWings() {
+    const float span = 70 + 10 * static_cast<float>(std::min(stage_, 3));
+    for (float side : {-1.0f, 1.0f}) {
+      const float rx = 128 + side * 16, ry = 120;
+      std::vector<Vec2> wing{{rx, ry}, {rx + side * span * 0.55f, ry - span * 0.85f}, {rx + side * span * 1.15f, ry - span * 0.55f}};
+      for (int i = 1; i <= 3; ++i) {
+        const float t = static_cast<float>(i) / 3.0f;
+        wing.push_back({rx + side * span * (1.15f - 0.55f * t), ry - span * 0.55f + span * 0.75f * t - 12});
+        wing.push_back({rx + side * span * (1.0f - 0.55f * t), ry - span * 0.3f + span * 0.6f * t});
+      }
+      Part(PolygonShape(std::move(wing)), Shade(look_.accent, 0.75f), rx + side * span * 0.6f, ry - span * 0.4f, span);
+    }
+  }
+
+  void Horns(const Anchors& a) {
+    const Vec2 h = a.headTop;
+    const float s = 1.0f + 0.15f * static_cast<float>(std::min(stage_, 3));
+    const Color horn = Hex(0xf3e6c8);
+    switch (look_.horns) {
+      case 1:
+        Part(PolygonShape({{h.x - 8 * s, h.y + 6}, {h.x + 6 * s, h.y - 34 * s}, {h.x + 9 * s, h.y + 6}}), horn, h.x, h.y - 10, 12);
+        break;
+      case 2:
+        for (float side : {-1.0f, 1.0f})
+          Part(PolygonShape({{h.x + side * 6, h.y + 6}, {h.x + side * 30 * s, h.y - 12 * s}, {h.x + side * 36 * s, h.y - 34 * s},
+                             {h.x + side * 20 * s, h.y - 8 * s}, {h.x + side * 16, h.y + 8}}),
+               horn, h.x + side * 20, h.y - 10, 14);
+        break;
+      case 3:
+        for (float side : {-1.0f, 1.0f}) {
+          const Color antler = Hex(0x8a5a32);
+          Part(CapsuleShape(h.x + side * 8, h.y + 4, h.x + side * 22 * s, h.y - 36 * s, 4, 3), antler, h.x, h.y, 10);
+          Part(CapsuleShape(h.x + side * 16 * s, h.y - 18 * s, h.x + side * 36 * s, h.y - 30 * s, 3, 2.5f), antler, h.x, h.y, 10);
+          Part(CapsuleShape(h.x + side * 20 * s, h.y - 30 * s, h.x + side * 12 * s, h.y - 48 * s, 3, 2.5f), antler, h.x, h.y, 10);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  // What rises from the back changes the outline more than any colour: a sail, a shell or a mane.
+  void BackFeature(const Anchors& a) {
+    const Vec2 b = a.back;
+    const float s = 1.0f + 0.15f * static_cast<float>(std::min(stage_, 3));
+    switch (look_.back) {
+      case 1: {
+        std::vector<Vec2> sail{{b.x - 34 * s, b.y + 8}};
+        for (int i = 0; i <= 4; ++i) {
+          const float t = static_cast<float>(i) / 4.0f;
+          sail.push_back({b.x - 34 * s + 68 * s * t, b.y - (26 + 22 * std::sin(t * 3.14159f)) * s + (i % 2 == 0 ? 0 : 8)});
+        }
+        sail.push_back({b.x + 34 * s, b.y + 8});
+        Part(PolygonShape(std::move(sail)), Shade(look_.accent, 0.9f), b.x, b.y - 20, 30);
+        break;
+      }
+      case 2:
+        Part(EllipseShape(b.x, b.y + 10, 40 * s, 28 * s), Shade(look_.belly, 0.8f), b.x, b.y, 36);
+        for (int i = -1; i <= 1; ++i)
+          c_.Fill(RingShape(b.x + static_cast<float>(i) * 20 * s, b.y + 6, 8 * s, 1.5f), WithAlpha(look_.outline, 0.6f));
+        break;
+      case 3:
+        for (int i = 0; i < 7; ++i) {
+          const float ang = -2.8f + static_cast<float>(i) * 0.45f;
+          const float r = a.headRadius * 1.05f;
+          const Vec2 head{a.headTop.x, a.headTop.y + a.headRadius};
+          Part(CircleShape(head.x + std::cos(ang) * r, head.y + std::sin(ang) * r, a.headRadius * 0.45f), Shade(look_.accent, 0.85f),
+               head.x, head.y - r, r);
+        }
+        break;
+      default:
+        break;
+    }
+  }
   void Part(const Shape& s, Color color, float cx, float cy, float r) {
     c_.FillOutlined(s, Lit(cx, cy, r, color), look_.outline, 2.5f);
   }
@@ -191,8 +287,15 @@ class MonsterPainter {
       }
       Part(PolygonShape(std::move(wing)), look_.accent, sx - span * 0.4f, sy, span);
     }
+    if (look_.variant == 2) {
+      // An owl: two ear tufts instead of a crest.
+      for (float side : {-1.0f, 1.0f})
+        Part(PolygonShape({{head.x + side * hr * 0.2f, head.y - hr * 0.7f}, {head.x + side * hr * 0.9f, head.y - hr * 1.7f},
+                           {head.x + side * hr * 0.95f, head.y - hr * 0.4f}}),
+             look_.accent, head.x + side * hr * 0.6f, head.y - hr, 12);
+    }
     // Crest.
-    for (int i = 0; i < 2 + std::min(stage_, 3); ++i) {
+    for (int i = 0; i < (look_.variant == 2 ? 0 : 2 + std::min(stage_, 3)); ++i) {
       float ang = -2.3f + static_cast<float>(i) * 0.35f;
       Part(CapsuleShape(head.x, head.y - hr * 0.6f, head.x + std::cos(ang) * (hr + 14), head.y + std::sin(ang) * (hr + 18), 5, 2),
            look_.accent, head.x, head.y - hr, 10);
@@ -250,12 +353,33 @@ class MonsterPainter {
     float r = 58 * look_.length;
     float cy = kGroundY - r + 4;
     float top = cy - r - 34 * look_.head;
-    Shape body = Union(CircleShape(128, cy, r), PolygonShape({{128 - r * 0.72f, cy - r * 0.7f}, {128, top}, {128 + r * 0.72f, cy - r * 0.7f}}));
-    for (int i = 0; i < 5; ++i) {
-      float x = 128 - r * 0.8f + static_cast<float>(i) * r * 0.4f;
-      body = Union(std::move(body), CircleShape(x, kGroundY - 8, 12));
+    if (look_.variant == 2) {
+      // A jelly: it floats over a fringe of hanging tentacles.
+      cy -= 34;
+      top -= 34;
+      for (int i = 0; i < 5; ++i) {
+        const float x = 128 - r * 0.7f + static_cast<float>(i) * r * 0.35f;
+        const float sway = (i % 2 == 0 ? 1.0f : -1.0f) * 8;
+        Part(CapsuleShape(x, cy + r * 0.5f, x + sway, kGroundY - 6, 7, 4), Shade(look_.body, 0.85f), x, cy + r, 10);
+      }
     }
+    Shape body = Union(CircleShape(128, cy, r), PolygonShape({{128 - r * 0.72f, cy - r * 0.7f}, {128, top}, {128 + r * 0.72f, cy - r * 0.7f}}));
+    if (look_.variant != 2)
+      for (int i = 0; i < 5; ++i) {
+        float x = 128 - r * 0.8f + static_cast<float>(i) * r * 0.4f;
+        body = Union(std::move(body), CircleShape(x, kGroundY - 8, 12));
+      }
     Part(body, look_.body, 128, cy, r);
+    if (look_.variant == 1) {
+      // A mushroom: a wide spotted cap over the body.
+      const float capY = cy - r * 0.75f;
+      Part(Union(EllipseShape(128, capY, r * 1.45f, r * 0.5f), EllipseShape(128, capY - r * 0.25f, r * 1.1f, r * 0.55f)),
+           look_.accent, 128, capY, r * 1.3f);
+      for (int i = 0; i < 4; ++i)
+        c_.Fill(CircleShape(128 - r * 0.9f + static_cast<float>(i) * r * 0.6f, capY - r * 0.2f - static_cast<float>(i % 2) * r * 0.15f,
+                            r * 0.13f), Hex(0xfffaf0, 0.9f));
+      top = capY - r * 0.8f;
+    }
     Markings(128, cy + 6, r * 0.8f, r * 0.7f);
     // Gloss.
     c_.Fill(EllipseShape(128 - r * 0.45f, cy - r * 0.45f, r * 0.18f, r * 0.28f), Hex(0xffffff, 0.55f));
@@ -279,10 +403,19 @@ class MonsterPainter {
     float bodyY = kGroundY - 40 * look_.limbs - 18;
     float hr = 26 * look_.head;
     Vec2 head{180, bodyY - 30};
-    // Wings behind the body.
+    // Wings behind the body: clear and small, or a butterfly's broad painted pair.
     float wing = 44 + 10 * static_cast<float>(std::min(stage_, 3));
-    c_.FillOutlined(EllipseShape(112, bodyY - 46, wing * 0.7f, wing * 0.35f), Solid(Hex(0xe8f6ff, 0.55f)), WithAlpha(look_.outline, 0.6f), 2);
-    c_.FillOutlined(EllipseShape(140, bodyY - 52, wing * 0.6f, wing * 0.3f), Solid(Hex(0xe8f6ff, 0.55f)), WithAlpha(look_.outline, 0.6f), 2);
+    if (look_.variant == 1) {
+      for (float dy : {-60.0f, 0.0f}) {
+        const float wy = bodyY + dy * (wing / 44.0f) * 0.9f - 20, big = dy < 0 ? 1.0f : 0.7f;
+        Part(EllipseShape(118, wy, wing * 1.05f * big, wing * 0.62f * big), look_.accent, 118, wy, wing);
+        c_.Fill(CircleShape(112, wy, wing * 0.25f * big), WithAlpha(look_.belly, 0.9f));
+        c_.Fill(CircleShape(112, wy, wing * 0.12f * big), WithAlpha(look_.outline, 0.9f));
+      }
+    } else {
+      c_.FillOutlined(EllipseShape(112, bodyY - 46, wing * 0.7f, wing * 0.35f), Solid(Hex(0xe8f6ff, 0.55f)), WithAlpha(look_.outline, 0.6f), 2);
+      c_.FillOutlined(EllipseShape(140, bodyY - 52, wing * 0.6f, wing * 0.3f), Solid(Hex(0xe8f6ff, 0.55f)), WithAlpha(look_.outline, 0.6f), 2);
+    }
     // Six legs with a knee each.
     for (int i = 0; i < 3; ++i) {
       float hx = 110 + static_cast<float>(i) * 24;
@@ -472,7 +605,7 @@ class MonsterPainter {
 
   void Aura(float px) {
     // Drawn at full size behind the creature.
-    c_.SetView(px);
+    View(px);
     Color ring = stage_ == 4 ? Hex(0xffd23a, 0.55f) : WithAlpha(look_.accent, 0.45f);
     c_.Glow(CircleShape(128, 132, 70), ring, 56);
     c_.Fill(RingShape(128, 132, 104, 2.5f), WithAlpha(ring, 0.7f));
@@ -480,7 +613,7 @@ class MonsterPainter {
   }
 
   void Orbit(float px) {
-    c_.SetView(px);
+    View(px);
     for (int i = 0; i < 6; ++i) {
       float ang = static_cast<float>(i) * 1.0471976f + 0.3f;
       float x = 128 + std::cos(ang) * 110, y = 132 + std::sin(ang) * 110;
@@ -492,13 +625,36 @@ class MonsterPainter {
   const MonsterEntry& m_;
   FamilyLook look_;
   int stage_;
+  float fitScale_ = 1, fitX_ = 0, fitY_ = 0;
 };
+
+// The box of what the painter covered, in pixels; false for an empty picture.
+bool CoveredBox(const Canvas& canvas, int& x0, int& y0, int& x1, int& y1) {
+  const pngio::RgbaImage image = canvas.ToImage();
+  x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.At(x, y)[3] > 24) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  return x1 >= x0;
+}
 
 }  // namespace
 
 Canvas DrawMonster(const MonsterEntry& monster) {
+  // Drawn once to see where the creature lands, then again framed so it fills its picture: every stage is
+  // as large as the card's window allows, its size told apart by its build, not by empty space round it.
+  Canvas trial(kMonsterSize, kMonsterSize);
+  MonsterPainter(trial, monster).Draw();
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (!CoveredBox(trial, x0, y0, x1, y1)) return trial;
+  const float size = static_cast<float>(kMonsterSize), margin = size * 0.04f;
+  const float bw = static_cast<float>(x1 - x0 + 1), bh = static_cast<float>(y1 - y0 + 1);
+  const float scale = std::min((size - 2 * margin) / bw, (size - 2 * margin) / bh);
+  const float cx = (static_cast<float>(x0) + bw * 0.5f), cy = (static_cast<float>(y0) + bh * 0.5f);
   Canvas canvas(kMonsterSize, kMonsterSize);
-  MonsterPainter(canvas, monster).Draw();
+  MonsterPainter painter(canvas, monster);
+  painter.SetFit(scale, size * 0.5f - cx * scale, size * 0.5f - cy * scale);
+  painter.Draw();
   return canvas;
 }
 
