@@ -29,6 +29,7 @@ class GameInstance final : public CSingleton<GameInstance> {
     bool m_IsCheater = false;
     bool m_IsSuspectAutoClicker = false;
     bool m_IsAnAwesomeModder = false;
+    bool m_PromptNewPlayerScreen = false;  // a first run: the shop still has to be named
   };
   static Statics& S();
 
