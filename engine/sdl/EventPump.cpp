@@ -119,9 +119,14 @@ void EventPump::Handle(const SDL_Event& e) {
           minimised_ = true;
           Pause(true);
           break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          exposed_ = true;
+          break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
+          exposed_ = true;
           if (minimised_) {
             minimised_ = false;
             Pause(false);

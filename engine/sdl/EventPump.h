@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <cstdint>
 #include <map>
 
@@ -27,6 +29,8 @@ class EventPump {
   bool Pump();
   void Handle(const SDL_Event& event);
   [[nodiscard]] bool minimised() const { return minimised_; }
+  // Whether the window was shown, uncovered or resized since the last call: its pixels must all be drawn again.
+  bool TakeExposed() { return std::exchange(exposed_, false); }
   // Keeps SDL's text input on exactly while the game's keyboard is showing.
   void SyncTextInput();
 
@@ -40,6 +44,7 @@ class EventPump {
   GameWindow* window_;
   MixerAudioDevice* audio_;
   bool minimised_ = false;
+  bool exposed_ = false;
   uint64_t pausedAt_ = 0;
   bool textInput_ = false;
   std::map<int64_t, int> fingers_;

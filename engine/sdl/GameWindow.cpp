@@ -54,7 +54,12 @@ bool GameWindow::Open(const WindowOptions& options, std::string& error) {
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (renderer_ == nullptr) Log().warn("No accelerated renderer ({}); drawing in software", SDL_GetError());
   }
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    // Software pixels go to the window as they are: SDL would otherwise upload them to a GPU texture and draw
+    // that, a detour that costs more than the copy it saves.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer_ == nullptr) {
     error = std::string("cannot create a renderer: ") + SDL_GetError();
     return false;

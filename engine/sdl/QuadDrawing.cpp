@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/DrawnBounds.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -66,7 +68,29 @@ void DrawTextureRect(SDL_Renderer* renderer, SDL_Texture* texture, float x, floa
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, a);
   const SDL_FRect dst{x, y, w, h};
+  DrawnBounds::Note(x, y, x + w, y + h);
   SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+}
+
+void FillRect(SDL_Renderer* renderer, float x, float y, float w, float h, const Color& color) {
+  const Uint8 a = Channel(color.a);
+  if (a == 0) return;
+  SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), a);
+  const SDL_FRect solid{x, y, w, h};
+  DrawnBounds::Note(x, y, x + w, y + h);
+  SDL_RenderFillRectF(renderer, &solid);
+}
+
+void DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                  int indexCount) {
+  if (count <= 0) return;
+  float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+  for (int i = 1; i < count; ++i) {
+    x0 = std::min(x0, vertices[i].position.x), x1 = std::max(x1, vertices[i].position.x);
+    y0 = std::min(y0, vertices[i].position.y), y1 = std::max(y1, vertices[i].position.y);
+  }
+  DrawnBounds::Note(x0, y0, x1, y1);
+  SDL_RenderGeometry(renderer, texture, vertices, count, indices, indexCount);
 }
 
 void DrawTexturedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& quad, Vector2 uvMin, Vector2 uvMax,
@@ -93,8 +117,8 @@ void DrawTexturedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQ
       for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
     }
   if (vertices.empty()) return;
-  SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  DrawGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+               static_cast<int>(indices.size()));
 }
 
 }  // namespace engine::sdl

@@ -7,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine::sdl {
 
@@ -22,5 +23,13 @@ void DrawTextureRect(SDL_Renderer* renderer, SDL_Texture* texture, float x, floa
 
 void DrawTexturedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& quad, Vector2 uvMin, Vector2 uvMax,
                       const Color& color);
+
+// A solid upright rectangle in the colour.
+void FillRect(SDL_Renderer* renderer, float x, float y, float w, float h, const Color& color);
+// Triangles as SDL_RenderGeometry draws them.
+void DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                  int indexCount);
+
+// Every helper here notes where it drew into the DrawnBounds being recorded.
 
 }  // namespace engine::sdl

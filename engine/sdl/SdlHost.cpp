@@ -1,8 +1,8 @@
 #include "engine/sdl/SdlHost.h"
 
 #include <algorithm>
-#include <vector>
 #include <cstdio>
+#include <vector>
 
 #include <SDL.h>
 
@@ -16,6 +16,7 @@
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/GameWindow.h"
+#include "engine/sdl/DrawSignature.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/LetterboxBackdrop.h"
 #include "engine/sdl/MixerAudioDevice.h"
@@ -35,6 +36,13 @@ namespace {
 
 constexpr float kLongestStep = 0.25f;  // a stall (a window drag, a debugger) must not become one giant frame
 constexpr SDL_Color kCanvasBackground{18, 20, 28, 255};
+
+uint64_t KeyOf(const void* owner, uint64_t ordinal, uint64_t layer) {
+  uint64_t h = reinterpret_cast<uintptr_t>(owner) * 0x9E3779B97F4A7C15ull;
+  h ^= (ordinal + 1) * 0xC2B2AE3D27D4EB4Full;
+  h ^= layer * 0x165667B19E3779F9ull;
+  return h ^ (h >> 31);
+}
 
 }  // namespace
 
@@ -77,6 +85,9 @@ bool SdlHost::Init(std::string& error) {
   ui_ = std::make_unique<UiRenderer>(window_->renderer(), *sprites_, *texts_, *fonts_, window_->software());
   worldLayer_ = std::make_unique<WorldRenderer>(window_->renderer(), *sprites_);
   bars_ = std::make_unique<LetterboxBackdrop>(window_->renderer(), options_.assetsDir / "sprites");
+  // Software pixels stay in the window's surface between frames, so only what changed need be painted; a
+  // GPU renderer draws whole frames, which costs it little.
+  if (window_->software()) damage_ = std::make_unique<FrameDamage>();
 
   MixerAudioDevice* mixer = nullptr;
   if (options_.audio && subsystems_->audio()) {
@@ -135,7 +146,7 @@ bool SdlHost::Frame() {
   ++frames_;
   Render();
   PresentScreenshots();
-  SDL_RenderPresent(window_->renderer());
+  Present();
   events_->SyncTextInput();
 
   // Without vsync, keep to the frame rate the game asked for (60 when it asked for none); tests with a fixed
@@ -151,9 +162,17 @@ bool SdlHost::Frame() {
 
 void SdlHost::Render() {
   const World::Scope scope(*world_);
-  SDL_Renderer* r = window_->renderer();
   int w = 0, h = 0;
   window_->OutputSize(w, h);
+  if (damage_) {
+    RenderChanges(w, h);
+  } else {
+    RenderAll(w, h);
+  }
+}
+
+void SdlHost::RenderAll(int w, int h) {
+  SDL_Renderer* r = window_->renderer();
   const Letterbox box = Letterbox::Fit(Canvas::kDefaultReferenceSize, w, h);
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -167,6 +186,94 @@ void SdlHost::Render() {
   ui_->Draw(items, w, h);
   texts_->EndFrame();
   sprites_->EndFrame();
+  paintedInPart_ = false;
+  paintedPixels_ = static_cast<long long>(w) * h;
+}
+
+void SdlHost::RenderChanges(int w, int h) {
+  const Letterbox box = Letterbox::Fit(Canvas::kDefaultReferenceSize, w, h);
+  WorldRenderer::Collect(*world_, box, quads_);
+  UiDrawList::Build(*world_, items_);
+  things_.clear();
+  for (const WorldQuad& q : quads_) {
+    float x0 = q.quad[0].x, y0 = q.quad[0].y, x1 = x0, y1 = y0;
+    for (const Vector2 p : q.quad) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    things_.push_back({KeyOf(q.renderer, 0, 1), DrawSignature::Of(q), DrawnBounds::PixelsOf(x0, y0, x1, y1), {}, false});
+  }
+  const GameObject* last = nullptr;
+  uint64_t ordinal = 0;
+  for (const UiDrawItem& item : items_) {
+    ordinal = item.object == last ? ordinal + 1 : 0;
+    last = item.object;
+    things_.push_back({KeyOf(item.object, ordinal, 2), DrawSignature::Of(item), UiRenderer::Footprint(item, w, h), {}, false});
+  }
+  // The bars beside a letterboxed canvas show the backdrop: they change with it, all over the window.
+  if (box.width < static_cast<float>(w) - 0.5f || box.height < static_cast<float>(h) - 0.5f) {
+    const UiDrawItem* backdrop = LetterboxBackdrop::FindBackdrop(items_);
+    const PixelRect window{0, 0, w, h};
+    things_.push_back({KeyOf(bars_.get(), 0, 3), backdrop != nullptr ? DrawSignature::Of(*backdrop) : 0, window, window, false});
+  }
+  const bool all = std::exchange(paintAll_, false) | events_->TakeExposed();
+  painted_ = damage_->Plan(things_, PixelRect{0, 0, w, h}, all);
+  for (FrameDamage::Thing& t : things_) {
+    if (t.changed) t.drawn = t.footprint;
+  }
+  for (const PixelRect& region : painted_) Paint(region, w, h);
+  // A changed text may reach past its rectangle: paint where it went, too.
+  for (const PixelRect& region : damage_->Uncovered(things_, painted_)) {
+    Paint(region, w, h);
+    painted_.push_back(region);
+  }
+  damage_->Commit(things_);
+  paintedPixels_ = 0;
+  for (const PixelRect& region : painted_) paintedPixels_ += region.area();
+  if (!painted_.empty()) {  // caches count drawn frames: a still screen must not age what it shows
+    texts_->EndFrame();
+    sprites_->EndFrame();
+  }
+  paintedInPart_ = true;
+}
+
+void SdlHost::Paint(const PixelRect& region, int w, int h) {
+  SDL_Renderer* r = window_->renderer();
+  const Letterbox box = Letterbox::Fit(Canvas::kDefaultReferenceSize, w, h);
+  const SDL_Rect area{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
+  SDL_RenderSetClipRect(r, &area);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderFillRect(r, &area);
+  bars_->Draw(items_, box, w, h);
+  const SDL_FRect canvas{box.x, box.y, box.width, box.height};
+  SDL_SetRenderDrawColor(r, kCanvasBackground.r, kCanvasBackground.g, kCanvasBackground.b, kCanvasBackground.a);
+  SDL_RenderFillRectF(r, &canvas);
+  worldLayer_->Draw(quads_, box, &region, &quadsDrawn_);
+  ui_->SetFrameClip(region);
+  ui_->Draw(items_, w, h, &itemsDrawn_);
+  ui_->SetFrameClip(std::nullopt);
+  KeepBounds();
+}
+
+// Where each thing landed this time, for the next frame to know where it was; a thing the painted regions
+// did not reach keeps what was known.
+void SdlHost::KeepBounds() {
+  const auto keep = [](FrameDamage::Thing& t, const DrawnBounds& d) {
+    if (!d.box().empty()) t.drawn = d.box().United(t.footprint);
+  };
+  for (size_t i = 0; i < quads_.size() && i < quadsDrawn_.size(); ++i) keep(things_[i], quadsDrawn_[i]);
+  for (size_t i = 0; i < items_.size() && i < itemsDrawn_.size(); ++i) keep(things_[quads_.size() + i], itemsDrawn_[i]);
+}
+
+void SdlHost::Present() {
+  if (!paintedInPart_) {
+    SDL_RenderPresent(window_->renderer());
+    return;
+  }
+  if (painted_.empty()) return;  // nothing changed: the window shows what it showed
+  // The software renderer draws straight into the window's surface: hand over only what was painted.
+  SDL_RenderFlush(window_->renderer());
+  std::vector<SDL_Rect> rects;
+  rects.reserve(painted_.size());
+  for (const PixelRect& p : painted_) rects.push_back({p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0});
+  SDL_UpdateWindowSurfaceRects(window_->window(), rects.data(), static_cast<int>(rects.size()));
 }
 
 void SdlHost::PresentScreenshots() {

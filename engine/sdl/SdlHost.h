@@ -3,6 +3,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/sdl/DrawnBounds.h"
+#include "engine/sdl/FrameDamage.h"
+#include "engine/sdl/WorldRenderer.h"
+#include "engine/ui/UiDrawList.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,7 +41,6 @@ class SpriteCache;
 class FontSet;
 class TextTextureCache;
 class UiRenderer;
-class WorldRenderer;
 class EventPump;
 class LetterboxBackdrop;
 
@@ -53,8 +58,13 @@ class SdlHost {
   bool Frame();
   // Frames until the world quits or the frame limit is reached; returns the frames run.
   long long Run();
-  // Draws the world as it stands without ticking it (what Frame draws).
+  // Draws the world as it stands without ticking it (what Frame draws). The software renderer paints only
+  // where something changed since the last drawing; the window keeps the rest.
   void Render();
+  // The next drawing paints everything.
+  void Invalidate() { paintAll_ = true; }
+  // Pixels the last drawing painted (some twice when regions overlap).
+  [[nodiscard]] long long paintedPixels() const { return paintedPixels_; }
   // The last drawn frame as a 32-bit RGBA surface (owned by the caller, SDL_FreeSurface); null on failure.
   [[nodiscard]] SDL_Surface* Capture() const;
   bool SaveScreenshot(const std::filesystem::path& path) const;
@@ -69,6 +79,11 @@ class SdlHost {
   SdlHost(World& world, WindowOptions options);
   bool Init(std::string& error);
   void PresentScreenshots();
+  void Present();
+  void RenderAll(int w, int h);
+  void RenderChanges(int w, int h);
+  void Paint(const PixelRect& region, int w, int h);
+  void KeepBounds();
   float NextStep();
 
   World* world_;
@@ -82,6 +97,17 @@ class SdlHost {
   std::unique_ptr<WorldRenderer> worldLayer_;
   std::unique_ptr<LetterboxBackdrop> bars_;
   std::unique_ptr<EventPump> events_;
+  // What the last drawing showed, for painting only what changed (software renderer).
+  std::unique_ptr<FrameDamage> damage_;
+  std::vector<UiDrawItem> items_;
+  std::vector<WorldQuad> quads_;
+  std::vector<DrawnBounds> itemsDrawn_;
+  std::vector<DrawnBounds> quadsDrawn_;
+  std::vector<FrameDamage::Thing> things_;
+  std::vector<PixelRect> painted_;
+  bool paintedInPart_ = false;
+  bool paintAll_ = true;
+  long long paintedPixels_ = 0;
   unsigned long long lastCounter_ = 0;
   long long frames_ = 0;
   bool audioInstalled_ = false;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/sdl/FillShape.h"
+#include "engine/sdl/DrawnBounds.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/QuadDrawing.h"
 #include "engine/sdl/SpriteCache.h"
@@ -45,11 +46,15 @@ Vector2 UiRenderer::Projection::operator()(Vector2 p) const {
   return {box.x + v.x * box.width, box.y + (1.0f - v.y) * box.height};
 }
 
-void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight) {
+void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight,
+                      std::vector<DrawnBounds>* drawn) {
+  if (drawn != nullptr) drawn->resize(items.size());
+  size_t index = 0;
   const Canvas* lastCanvas = nullptr;
   const Letterbox screen = Letterbox::Fit(Canvas::kDefaultReferenceSize, outputWidth, outputHeight);
   Projection to{screen};
   for (const UiDrawItem& item : items) {
+    if (drawn != nullptr) DrawnBounds::Record(&(*drawn)[index++]);
     if (item.canvas != nullptr && item.canvas != lastCanvas) {
       lastCanvas = item.canvas;
       to = Projection{Letterbox::Fit(item.canvas->referenceSize(), outputWidth, outputHeight)};
@@ -68,13 +73,51 @@ void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int outputWidth, int
     } else {
       DrawText(item, to);
     }
+    if (drawn != nullptr && maskArea_) (*drawn)[index - 1].Clip(*maskArea_);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  DrawnBounds::Record(nullptr);
+  SetFrameClip(frameClip_);
+}
+
+PixelRect UiRenderer::Footprint(const UiDrawItem& item, int outputWidth, int outputHeight) {
+  Projection to{Letterbox::Fit(item.canvas != nullptr ? item.canvas->referenceSize() : Canvas::kDefaultReferenceSize,
+                               outputWidth, outputHeight)};
+  if (item.worldSpace && item.canvas != nullptr) {
+    to.box = Letterbox::Fit(Canvas::kDefaultReferenceSize, outputWidth, outputHeight);
+    to.worldCanvas = item.canvas->gameObject().GetComponent<Transform>();
+    to.camera = Camera::Main(item.canvas->world());
+    if (to.worldCanvas == nullptr || to.camera == nullptr) return {};
+  }
+  const auto box = [&to](const std::array<Vector2, 4>& corners) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vector2 c : corners) {
+      const Vector2 p = to(c);
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return DrawnBounds::PixelsOf(x0, y0, x1, y1);
+  };
+  PixelRect footprint = box(item.corners);
+  if (item.clip) {
+    const Rect& c = *item.clip;
+    footprint = footprint.Intersected(box({c.min(), Vector2{c.x, c.yMax()}, c.max(), Vector2{c.xMax(), c.y}}));
+  }
+  return footprint;
+}
+
+void UiRenderer::SetFrameClip(const std::optional<PixelRect>& clip) {
+  frameClip_ = clip;
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect r{clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
+  SDL_RenderSetClipRect(renderer_, &r);
 }
 
 bool UiRenderer::SetClip(const std::optional<Rect>& clip, const Projection& to) {
+  maskArea_.reset();
   if (!clip) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetFrameClip(frameClip_);
     return true;
   }
   // The box around the projected mask (exact for a screen canvas, whose masks are upright).
@@ -85,8 +128,11 @@ bool UiRenderer::SetClip(const std::optional<Rect>& clip, const Projection& to) 
   }
   const int x0 = static_cast<int>(std::lround(x0f)), x1 = static_cast<int>(std::lround(x1f));
   const int y0 = static_cast<int>(std::lround(y0f)), y1 = static_cast<int>(std::lround(y1f));
-  if (x1 <= x0 || y1 <= y0) return false;  // clipped away entirely
-  const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  PixelRect area{x0, y0, x1, y1};
+  maskArea_ = area;
+  if (frameClip_) area = area.Intersected(*frameClip_);
+  if (area.empty()) return false;  // clipped away entirely
+  const SDL_Rect r{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
   SDL_RenderSetClipRect(renderer_, &r);
   return true;
 }
@@ -109,10 +155,7 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
     } else if (!UprightRect(quad, x, y, w, h)) {
       DrawTexturedQuad(renderer_, sprite.texture, quad, {0, 0}, {1, 1}, item.color);
     } else if (item.sprite.empty()) {
-      const SDL_FRect solid{x, y, w, h};
-      SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
-                             Channel(item.color.a));
-      SDL_RenderFillRectF(renderer_, &solid);
+      FillRect(renderer_, x, y, w, h, item.color);
     } else if (software_) {
       // Whole pixels at the picture's own size: a plain copy, no scaling every frame.
       const float x0 = std::round(x), y0 = std::round(y);
@@ -136,8 +179,8 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
   for (const Vector2 p : shape.boundary) add(p);
   std::vector<int> indices;
   for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-  SDL_RenderGeometry(renderer_, sprite.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  DrawGeometry(renderer_, sprite.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+               static_cast<int>(indices.size()));
 }
 
 float UiRenderer::LinePixelWidth(const TextLine& line, int baseFace, float pixelsPerUnit) const {

@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/sdl/DrawnBounds.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/PixelRect.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -32,7 +34,13 @@ class UiRenderer {
              bool software = false)
       : renderer_(renderer), sprites_(&sprites), texts_(&texts), fonts_(&fonts), software_(software) {}
 
-  void Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight);
+  // With `drawn`, where each item's drawing landed (one entry per item, before clipping).
+  void Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight,
+            std::vector<DrawnBounds>* drawn = nullptr);
+  // The box of output pixels an item's rectangle covers (its pictures; texts may reach beyond).
+  [[nodiscard]] static PixelRect Footprint(const UiDrawItem& item, int outputWidth, int outputHeight);
+  // Everything drawn from now on stays inside `clip` as well as its own masks; none: the whole output.
+  void SetFrameClip(const std::optional<PixelRect>& clip);
 
  private:
   // Canvas space to output pixels: letterboxed for a screen canvas; through the canvas' transform and the main
@@ -57,6 +65,8 @@ class UiRenderer {
   TextTextureCache* texts_;
   const FontSet* fonts_;
   bool software_;
+  std::optional<PixelRect> frameClip_;
+  std::optional<PixelRect> maskArea_;  // the current item's masks in pixels
 };
 
 }  // namespace engine::sdl
