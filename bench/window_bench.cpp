@@ -1,19 +1,30 @@
-// Frame time of the card gallery drawn by the window backend at the portrait canvas' full size, 1080×1920:
-// with SDL's software renderer and with the default (accelerated where the machine has one) renderer.
-// Without a display it draws on SDL's offscreen driver; run it under a display (or xvfb-run) for the default
-// renderer to be a GPU one.
+// Frame times of the window backend at the portrait canvas' full size, 1080×1920, and at half of it, each with
+// its share of a 60 fps frame (16.7 ms) beside it:
+// - the card gallery with SDL's software renderer, painting only what changed (its foil sheens move every
+//   frame) and painting every frame whole; and with the default (accelerated where the machine has one)
+//   renderer;
+// - the game's Start scene in software as it stands, and with every screen of the game shown over it at once.
+// LUMEN_BENCH_SHOTS=FOLDER saves the first frame of each scene and size there. Without a display it draws on
+// SDL's offscreen driver; run it under a display (or xvfb-run) for the default renderer to be a GPU one and for
+// the window's pixels to reach a real window system.
 #include <benchmark/benchmark.h>
 
 #if __has_include(<SDL.h>)
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlHost.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/scene/GalleryScene.h"
+#include "game/scene/GameWorldOptions.h"
+#include "game/scene/StartScene.h"
 
 namespace {
 
@@ -23,10 +34,12 @@ std::filesystem::path AssetsDir() {
   return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
 }
 
-// Arguments: window width and height.
-void GalleryFrame(benchmark::State& state, bool software) {
+enum class Painting { Changes, Whole };
+
+// Arguments: window width and height. `scene` registers and loads what is drawn.
+void Frames(benchmark::State& state, const std::string& shot, engine::World& world, bool software, Painting painting,
+            const std::function<void(engine::World&, engine::sdl::SdlHost&)>& scene) {
   if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  engine::World world;
   engine::sdl::WindowOptions options;
   options.width = static_cast<int>(state.range(0));
   options.height = static_cast<int>(state.range(1));
@@ -42,26 +55,72 @@ void GalleryFrame(benchmark::State& state, bool software) {
     state.SkipWithError(error.c_str());
     return;
   }
-  RegisterGalleryScene(world);
-  world.LoadScene("Gallery");
+  scene(world, *host);
   for (int i = 0; i < 5; ++i) host->Frame();  // the scene is built, the textures of its sprites and texts are made
+  if (const char* folder = std::getenv("LUMEN_BENCH_SHOTS")) {  // what each benchmark draws, to look at
+    host->SaveScreenshot(std::filesystem::path(folder) / (shot + "-" + std::to_string(options.width) + ".png"));
+  }
+  const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
+    if (painting == Painting::Whole) host->Invalidate();
     host->Frame();
     Uint8 pixel[4];
     const SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(host->renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);  // waits for the GPU
     benchmark::DoNotOptimize(pixel);
   }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(host->renderer(), &info) == 0) state.SetLabel(std::string(info.name) + " on " + SDL_GetCurrentVideoDriver());
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  // The frame's share of the 60 fps budget: at most 1 keeps to 60 frames a second.
+  state.counters["of_60fps"] = seconds / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())) * 60.0;
 }
 
-void BM_GalleryFrameSoftware(benchmark::State& state) { GalleryFrame(state, true); }
-void BM_GalleryFrameDefaultRenderer(benchmark::State& state) { GalleryFrame(state, false); }
+void Gallery(benchmark::State& state, bool software, Painting painting) {
+  engine::World world;
+  Frames(state, software ? "gallery" : "gallery-default", world, software, painting, [](engine::World& w, engine::sdl::SdlHost&) {
+    RegisterGalleryScene(w);
+    w.LoadScene("Gallery");
+  });
+}
+
+// Every object of the scene shown and every group opaque: each screen of the game over the room at once.
+void ShowEverything(engine::GameObject& object) {
+  object.SetActive(true);
+  if (auto* group = object.GetComponent<engine::CanvasGroup>()) group->SetAlpha(1.0f);
+  for (engine::GameObject* child : object.children()) ShowEverything(*child);
+}
+
+void Start(benchmark::State& state, bool everyScreen, Painting painting) {
+  engine::WorldOptions options;
+  options.app.config["backend_url"] = "http://127.0.0.1:1";  // no backend: nothing answers on port 1
+  engine::World world(GameWorldOptions(std::move(options)));
+  Frames(state, everyScreen ? "start-every-screen" : "start", world, true, painting, [everyScreen](engine::World& w, engine::sdl::SdlHost& host) {
+    RegisterGameScenes(w);
+    w.LoadScene("Start");
+    for (int i = 0; i < 30; ++i) host.Frame();  // the managers start and the first screens open
+    if (everyScreen) {
+      for (engine::GameObject* root : w.Roots()) ShowEverything(*root);
+    }
+  });
+}
+
+void BM_GalleryFrameSoftware(benchmark::State& state) { Gallery(state, true, Painting::Changes); }
+void BM_GalleryFrameSoftwareWhole(benchmark::State& state) { Gallery(state, true, Painting::Whole); }
+void BM_GalleryFrameDefaultRenderer(benchmark::State& state) { Gallery(state, false, Painting::Changes); }
+void BM_StartFrameSoftware(benchmark::State& state) { Start(state, false, Painting::Changes); }
+void BM_StartFrameSoftwareWhole(benchmark::State& state) { Start(state, false, Painting::Whole); }
+void BM_StartEveryScreenSoftware(benchmark::State& state) { Start(state, true, Painting::Changes); }
+void BM_StartEveryScreenSoftwareWhole(benchmark::State& state) { Start(state, true, Painting::Whole); }
 // The wall clock is the measure: a GPU renderer (or Mesa's threads) works outside this thread's CPU time.
 BENCHMARK(BM_GalleryFrameSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_GalleryFrameSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_GalleryFrameDefaultRenderer)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_StartFrameSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_StartFrameSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_StartEveryScreenSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_StartEveryScreenSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 

@@ -143,3 +143,31 @@ TEST_F(PaintChanges, EveryChangeLeavesTheFrameAsAWholePaintingWould) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PaintChangesLandscape, BarsFollowTheBackdrop) {
+  WindowWorld w{960, 540};
+  ASSERT_TRUE(w.host) << w.error;
+  engine::Canvas& canvas = engine::Canvas::Create(w.world, "Canvas");
+  engine::GameObject& room = w.world.CreateObject("Room", &canvas.gameObject());
+  auto& rt = room.AddComponent<engine::RectTransform>();
+  rt.SetAnchors({0, 0}, {1, 1});
+  rt.SetSizeDelta({0, 0});
+  auto& backdrop = room.AddComponent<engine::Image>();
+  backdrop.SetSprite("card_back");
+  w.Draw();
+  const Pixels before = w.Draw();
+  backdrop.SetColor({0.5f, 0.8f, 1.0f, 1.0f});
+  const Pixels painted = w.Draw();
+  w.host->Invalidate();
+  const Pixels whole = w.Draw();
+  int wrong = 0;
+  painted.DifferenceBox(whole, wrong);
+  EXPECT_EQ(wrong, 0);
+  int inBars = 0;
+  const SDL_Rect bars = whole.DifferenceBox(before, inBars);
+  EXPECT_LT(bars.x, 100) << "the bar on the left changed with the backdrop";
+}
+
+}  // namespace
