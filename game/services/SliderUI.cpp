@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/services/TouchManager.h"
 
 namespace {
 
@@ -63,21 +63,29 @@ void SliderUI::Place(float percent) {
     const engine::Vector3 b = m_EndPoint->localPosition();
     const engine::Vector3 at = a + (b - a) * percent;
     m_Handle->SetLocalPosition({at.x, m_Handle->localPosition().y, 0.0f});
+    if (m_Fill != nullptr)
+      m_Fill->SetSizeDelta({std::max(0.0f, at.x - a.x) + m_Handle->sizeDelta().x * 0.5f, m_Fill->sizeDelta().y});
   }
   if (m_Text != nullptr) m_Text->SetText(PercentText(percent));
 }
 
-void SliderUI::Update() {
-  // While held, the finger drags the handle (the press itself comes from the handle's or track's button).
-  if (!m_IsHeld) return;
+float SliderUI::PointerCanvasX() const {
   const engine::Input& input = engine::Input::Of(world());
-  if (!input.GetPointer()) {
-    OnPointerRelease();
-    return;
-  }
   const auto* rt = gameObject().GetComponent<engine::RectTransform>();
   const engine::Canvas* canvas = rt != nullptr ? rt->canvas() : nullptr;
   const engine::Screen& screen = engine::Screen::Of(world());
   const float ref = canvas != nullptr ? canvas->referenceSize().x : static_cast<float>(screen.width());
-  OnPointerAt(input.pointerPosition().x * ref / static_cast<float>(std::max(1, screen.width())));
+  return input.pointerPosition().x * ref / static_cast<float>(std::max(1, screen.width()));
+}
+
+void SliderUI::OnPress() { OnPointerAt(PointerCanvasX()); }
+
+void SliderUI::Update() {
+  // While held, the finger drags the handle (the press itself comes from the track's button).
+  if (!m_IsHeld) return;
+  if (!engine::Input::Of(world()).GetPointer()) {
+    OnPointerRelease();
+    return;
+  }
+  OnPointerAt(PointerCanvasX());
 }

@@ -18,6 +18,7 @@ class SliderUI final : public engine::Component {
   engine::RectTransform* m_StartPoint = nullptr;
   engine::RectTransform* m_EndPoint = nullptr;
   engine::Text* m_Text = nullptr;  // optional
+  engine::RectTransform* m_Fill = nullptr;  // optional: a bar from the start that grows with the handle
   float m_PercentMultiplier = 255.0f;
   int m_DecimalAmount = 0;
   std::function<void(float percent)> m_OnValueChanged;
@@ -25,6 +26,8 @@ class SliderUI final : public engine::Component {
 
   // Pointer at canvas x (pressed or dragged): the percent follows and the value callback runs.
   void OnPointerAt(float canvasX);
+  // A press on the slider (bound to its track's button): the percent jumps to the finger, which then drags it.
+  void OnPress();
   void OnPointerRelease();
   // Places the handle at the clamped percent and updates the text, without the callback.
   void SetSliderPosByPercent(float percent);
@@ -37,6 +40,7 @@ class SliderUI final : public engine::Component {
 
  private:
   void Place(float percent);
+  [[nodiscard]] float PointerCanvasX() const;
   [[nodiscard]] float StartX() const;
   [[nodiscard]] float EndX() const;
 

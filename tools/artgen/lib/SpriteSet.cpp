@@ -15,6 +15,7 @@
 #include "tools/artgen/lib/ElementBackgroundArt.h"
 #include "tools/artgen/lib/FoilArt.h"
 #include "tools/artgen/lib/IconArt.h"
+#include "tools/artgen/lib/KitArt.h"
 #include "tools/artgen/lib/MonsterArt.h"
 #include "tools/artgen/lib/PackArt.h"
 #include "tools/artgen/lib/RevealArt.h"
@@ -90,6 +91,7 @@ std::vector<SpriteJob> AllSprites(const std::vector<MonsterEntry>& monsters) {
   }
   jobs.push_back({"app_icon", "app", [] { return DrawAppIcon(); }});
   AppendEconomySprites(jobs);
+  for (SpriteJob& job : KitSprites()) jobs.push_back(std::move(job));
   return jobs;
 }
 
