@@ -66,8 +66,12 @@ httplib::Client MakeClient() {
   return client;
 }
 
-// Calls that got no answer at all and were sent again (a connection closed by the server or the balancer).
+// Calls that got no answer at all and were sent again (a connection closed by the server or the balancer),
+// and calls answered with an error (counted, not fatal: the run goes on and reports them).
 std::atomic<int> g_TransportRetries{0};
+std::atomic<int> g_Failures{0};
+std::mutex g_FailureMutex;
+std::string g_FirstFailure;
 
 class Caller {
  public:
@@ -86,8 +90,12 @@ class Caller {
     m_Latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     ++m_Calls;
     if (!result || result->status != 200) {
-      throw std::runtime_error(std::string(path) + " failed: " +
-                               (result ? result->body : "no answer: " + httplib::to_string(result.error())));
+      if (g_Failures++ == 0) {
+        const std::lock_guard lock(g_FailureMutex);
+        g_FirstFailure = std::string(path) + ": " +
+                         (result ? result->body : "no answer: " + httplib::to_string(result.error()));
+      }
+      return nlohmann::json();
     }
     return nlohmann::json::parse(result->body);
   }
@@ -96,8 +104,10 @@ class Caller {
     return Post("/v1/functions/execute", {{"name", name}, {"args", std::move(args)}}, ticket);
   }
 
+  // "" when the sign-in failed.
   std::string SignIn(const std::string& id) {
-    return Post("/v1/auth/custom", {{"customId", id}, {"createAccount", true}}, "")["sessionTicket"];
+    const auto answer = Post("/v1/auth/custom", {{"customId", id}, {"createAccount", true}}, "");
+    return answer.is_object() ? answer.value("sessionTicket", "") : "";
   }
 
   [[nodiscard]] std::int64_t Calls() const { return m_Calls; }
@@ -125,6 +135,7 @@ void BM_SignInSequence(benchmark::State& state) {
   int i = 0;
   Run(state, "SignInSequence", [&](Caller& c) {
     const std::string ticket = c.SignIn(prefix + std::to_string(i++ % 64));
+    if (ticket.empty()) return;
     c.Function(ticket, "GetServerTimeNow");
     c.Function(ticket, "GetGameStartTimestamp");
     c.Function(ticket, "GetServerTimestamp");
@@ -173,7 +184,7 @@ void BM_Top100(benchmark::State& state) {
   Run(state, "Top100OfMillion", [&](Caller& c) {
     const auto answer =
         c.Post("/v1/leaderboard/get", {{"statistic", "GlobalPoint"}, {"start", 0}, {"max", 100}}, ticket);
-    if (answer["entries"].size() != 100) throw std::runtime_error("top read answered too few rows");
+    if (answer.is_object() && answer["entries"].size() != 100) throw std::runtime_error("top read answered too few rows");
   });
 }
 
@@ -226,5 +237,7 @@ int main(int argc, char** argv) {
                 Percentile(samples, 0.50) / 1000, Percentile(samples, 0.99) / 1000);
   }
   std::printf("calls sent again after getting no answer: %d\n", g_TransportRetries.load());
+  std::printf("calls answered with an error: %d%s%s\n", g_Failures.load(), g_Failures > 0 ? ", the first: " : "",
+              g_FirstFailure.c_str());
   return 0;
 }

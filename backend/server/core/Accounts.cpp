@@ -29,11 +29,12 @@ bool Accounts::Exists(Transaction& tx, const std::string& playerId) {
   return tx.QueryOne("SELECT 1 FROM players WHERE player_id = ?", {playerId}).has_value();
 }
 
-Accounts::SignInOutcome Accounts::SignIn(Transaction& tx, const Identity& identity, bool create, std::int64_t nowMs) {
+Accounts::SignInOutcome Accounts::SignIn(Transaction& tx, const Identity& identity, bool create, std::int64_t nowMs,
+                                         const std::function<bool()>& mayCreate) {
   const auto owner = tx.QueryOne("SELECT player_id FROM identities WHERE kind = ? AND external_id = ?",
                                  {identity.kind, identity.externalId});
   if (!owner) {
-    if (!create) throw ApiError(ErrorCode::AccountNotFound, "no account has this identity");
+    if (!create || (mayCreate && !mayCreate())) throw ApiError(ErrorCode::AccountNotFound, "no account has this identity");
     const std::string playerId = NewPlayerId(tx);
     tx.Execute("INSERT INTO players (player_id, created_ms, last_login_ms) VALUES (?, ?, ?)", {playerId, nowMs, nowMs});
     tx.Execute("INSERT INTO identities (kind, external_id, player_id, linked_ms) VALUES (?, ?, ?, ?)",

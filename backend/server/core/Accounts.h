@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "backend/protocol/AccountInfo.h"
@@ -23,7 +24,9 @@ class Accounts {
 
   // Finds the identity's player (or creates one with that identity when create is set), records the
   // login time and clears a deletion mark. AccountNotFound when unknown and create is not set.
-  static SignInOutcome SignIn(Transaction& tx, const Identity& identity, bool create, std::int64_t nowMs);
+  // mayCreate, when given, is asked only when an account would be created; false refuses the creation.
+  static SignInOutcome SignIn(Transaction& tx, const Identity& identity, bool create, std::int64_t nowMs,
+                              const std::function<bool()>& mayCreate = {});
 
   // Links the identity to the player. AccountAlreadyLinked when the player has a different identity of that
   // kind; when another player owns it, LinkedIdentifierAlreadyClaimed (devices) or LinkedAccountAlreadyClaimed

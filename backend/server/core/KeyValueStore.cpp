@@ -1,5 +1,7 @@
 #include "backend/server/core/KeyValueStore.h"
 
+#include <algorithm>
+
 #include "backend/protocol/IsoTime.h"
 
 namespace backend::server {
@@ -24,11 +26,24 @@ protocol::DataMap KeyValueStore::Get(Transaction& tx, DataTable table, const std
     for (const auto& row : rows) out[row.Text(0)] = {row.Text(1), protocol::IsoTime::Format(row.Int(2))};
     return out;
   }
-  const std::string sql = Sql(table, "SELECT value, updated_ms FROM ", " WHERE player_id = ? AND data_key = ?");
+  // One query for all the keys asked for (the game asks for a dozen at once), in chunks that keep the
+  // statement's parameter count small.
+  constexpr std::size_t kChunk = 32;
+  std::vector<std::string> wanted;
   for (const auto& key : keys) {
-    if (out.contains(key)) continue;
-    if (const auto row = tx.QueryOne(sql, {playerId, key})) {
-      out[key] = {row->Text(0), protocol::IsoTime::Format(row->Int(1))};
+    if (std::find(wanted.begin(), wanted.end(), key) == wanted.end()) wanted.push_back(key);
+  }
+  for (std::size_t first = 0; first < wanted.size(); first += kChunk) {
+    const std::size_t count = std::min(kChunk, wanted.size() - first);
+    std::string sql = Sql(table, "SELECT data_key, value, updated_ms FROM ", " WHERE player_id = ? AND data_key IN (");
+    SqlParams params{playerId};
+    for (std::size_t i = 0; i < count; ++i) {
+      sql += i == 0 ? "?" : ", ?";
+      params.emplace_back(wanted[first + i]);
+    }
+    sql += ")";
+    for (const auto& row : tx.Query(sql, params)) {
+      out[row.Text(0)] = {row.Text(1), protocol::IsoTime::Format(row.Int(2))};
     }
   }
   return out;

@@ -27,12 +27,15 @@ void Count(Transaction& tx, const std::string& bucket, std::int64_t nowMs, std::
 
 bool SignInLimiter::Allows(Database& db, const std::string& identity, const std::string& address,
                            std::int64_t nowMs) const {
+  return db.WithReadTransaction([&](Transaction& tx) { return Allows(tx, identity, address, nowMs); });
+}
+
+bool SignInLimiter::Allows(Transaction& tx, const std::string& identity, const std::string& address,
+                           std::int64_t nowMs) const {
   const std::int64_t windowStart = nowMs - m_Limits.windowSeconds * 1000;
-  return db.WithReadTransaction([&](Transaction& tx) {
-    const bool identityOk =
-        identity.empty() || FailuresIn(tx, "id:" + identity, windowStart) < m_Limits.maxFailuresPerIdentity;
-    return identityOk && FailuresIn(tx, "addr:" + address, windowStart) < m_Limits.maxFailuresPerAddress;
-  });
+  const bool identityOk =
+      identity.empty() || FailuresIn(tx, "id:" + identity, windowStart) < m_Limits.maxFailuresPerIdentity;
+  return identityOk && FailuresIn(tx, "addr:" + address, windowStart) < m_Limits.maxFailuresPerAddress;
 }
 
 void SignInLimiter::RecordFailure(Database& db, const std::string& identity, const std::string& address,
@@ -50,15 +53,13 @@ void SignInLimiter::RecordFailure(Database& db, const std::string& identity, con
   }
 }
 
-bool SignInLimiter::AllowsNewAccount(Database& db, const std::string& address, std::int64_t nowMs) const {
+bool SignInLimiter::AllowsNewAccount(Transaction& tx, const std::string& address, std::int64_t nowMs) const {
   const std::int64_t windowStart = nowMs - m_Limits.windowSeconds * 1000;
-  return db.WithReadTransaction(
-      [&](Transaction& tx) { return FailuresIn(tx, "new:" + address, windowStart) < m_Limits.maxAccountsPerAddress; });
+  return FailuresIn(tx, "new:" + address, windowStart) < m_Limits.maxAccountsPerAddress;
 }
 
-void SignInLimiter::RecordNewAccount(Database& db, const std::string& address, std::int64_t nowMs) const {
-  const std::int64_t windowMs = m_Limits.windowSeconds * 1000;
-  db.WithTransaction([&](Transaction& tx) { Count(tx, "new:" + address, nowMs, windowMs); });
+void SignInLimiter::RecordNewAccount(Transaction& tx, const std::string& address, std::int64_t nowMs) const {
+  Count(tx, "new:" + address, nowMs, m_Limits.windowSeconds * 1000);
 }
 
 }  // namespace backend::server

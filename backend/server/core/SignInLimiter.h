@@ -19,12 +19,16 @@ class SignInLimiter {
   // True when a sign-in for this identity from this address may be tried now.
   [[nodiscard]] bool Allows(Database& db, const std::string& identity, const std::string& address,
                             std::int64_t nowMs) const;
+  // The same inside the caller's transaction (the sign-in's own, so that it costs no transaction of its own).
+  [[nodiscard]] bool Allows(Transaction& tx, const std::string& identity, const std::string& address,
+                            std::int64_t nowMs) const;
   void RecordFailure(Database& db, const std::string& identity, const std::string& address, std::int64_t nowMs) const;
 
   // New accounts are counted per address over the same window: while the count is at maxAccountsPerAddress,
   // that address signs in to existing accounts only.
-  [[nodiscard]] bool AllowsNewAccount(Database& db, const std::string& address, std::int64_t nowMs) const;
-  void RecordNewAccount(Database& db, const std::string& address, std::int64_t nowMs) const;
+  // Both inside the sign-in's transaction.
+  [[nodiscard]] bool AllowsNewAccount(Transaction& tx, const std::string& address, std::int64_t nowMs) const;
+  void RecordNewAccount(Transaction& tx, const std::string& address, std::int64_t nowMs) const;
 
  private:
   Config::RateLimit m_Limits;

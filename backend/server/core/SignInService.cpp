@@ -1,5 +1,7 @@
 #include "backend/server/core/SignInService.h"
 
+#include <optional>
+
 #include "backend/protocol/ApiError.h"
 #include "backend/server/core/Accounts.h"
 #include "backend/server/core/IdentityReader.h"
@@ -54,34 +56,37 @@ protocol::SignInResult SignInService::SignIn(ServerContext& ctx, Route route, co
   const bool create = Flag(body, "createAccount");
   const SignInLimiter limiter(ctx.config.RateLimits());
   const std::string limiterKey = IdentityReader::LimiterKey(RouteName(route), body);
-  if (!limiter.Allows(ctx.database, limiterKey, address, nowMs)) {
-    throw ApiError(ErrorCode::TooManyRequests, "too many failed sign-ins; try again later");
-  }
+  const auto tooMany = [] { return ApiError(ErrorCode::TooManyRequests, "too many failed sign-ins; try again later"); };
   try {
-    const Identity identity = Read(ctx, route, body, nowMs);
-    const bool mayCreate = create && limiter.AllowsNewAccount(ctx.database, address, nowMs);
-    protocol::SignInResult result;
+    std::optional<Identity> identity;
     try {
-      result = ctx.database.WithTransaction([&](Transaction& tx) {
-        // Unique keys (identities, tickets, spent codes) settle the races; the rest is the player's own rows.
-        RowLocking::Use(tx);
-        SpentCodes::Spend(tx, identity, nowMs);
-        const auto outcome = Accounts::SignIn(tx, identity, mayCreate, nowMs);
-        const std::string ticket = Sessions::Issue(tx, outcome.playerId, nowMs, ctx.config.TicketLifetimeSeconds());
-        return protocol::SignInResult{outcome.playerId, ticket, outcome.newlyCreated};
-      });
-    } catch (const ApiError& error) {
-      if (create && !mayCreate && error.Code() == static_cast<int>(ErrorCode::AccountNotFound)) {
-        ctx.logger->info("account creation refused route={} address={}", RouteName(route), address);
-        throw ApiError(ErrorCode::TooManyRequests, "too many new accounts from this address; try again later");
-      }
+      identity = Read(ctx, route, body, nowMs);
+    } catch (const ApiError&) {
+      // A blocked identity or address hears that first, whatever it sent.
+      if (!limiter.Allows(ctx.database, limiterKey, address, nowMs)) throw tooMany();
       throw;
     }
-    if (result.newlyCreated) limiter.RecordNewAccount(ctx.database, address, nowMs);
+    auto result = ctx.database.WithTransaction([&](Transaction& tx) {
+      // Unique keys (identities, tickets, spent codes) settle the races; the rest is the player's own rows.
+      RowLocking::Use(tx);
+      // The limits are read in the sign-in's own transaction, which saves one per sign-in.
+      if (!limiter.Allows(tx, limiterKey, address, nowMs)) throw tooMany();
+      SpentCodes::Spend(tx, *identity, nowMs);
+      const auto outcome = Accounts::SignIn(tx, *identity, create, nowMs,
+                                            [&] { return limiter.AllowsNewAccount(tx, address, nowMs); });
+      if (outcome.newlyCreated) limiter.RecordNewAccount(tx, address, nowMs);
+      const std::string ticket = Sessions::Issue(tx, outcome.playerId, nowMs, ctx.config.TicketLifetimeSeconds());
+      return protocol::SignInResult{outcome.playerId, ticket, outcome.newlyCreated};
+    });
     ctx.logger->debug("sign-in route={} player={} created={}", RouteName(route), result.playerId, result.newlyCreated);
     return result;
   } catch (const ApiError& error) {
     const auto code = static_cast<ErrorCode>(error.Code());
+    if (code == ErrorCode::AccountNotFound && create) {
+      // Only a refused creation makes a creating sign-in miss its account.
+      ctx.logger->info("account creation refused route={} address={}", RouteName(route), address);
+      throw ApiError(ErrorCode::TooManyRequests, "too many new accounts from this address; try again later");
+    }
     if (code == ErrorCode::AccountNotFound || code == ErrorCode::InvalidIdentityToken) {
       limiter.RecordFailure(ctx.database, limiterKey, address, nowMs);
       ctx.logger->info("sign-in refused route={} address={} error={}", RouteName(route), address, error.Name());
