@@ -97,7 +97,7 @@ CardUI& GalleryCardBuilder::Build(engine::GameObject& parent, const std::string&
   ui.m_MonsterNameText = &AddText(normal, "Name", 34, kInk, TextAnchor::MiddleLeft, 52, 30, 270, 52);
   ui.m_MonsterNameText->SetFont("Bold");
   AddText(normal, "NumberLabel", 22, kHpInk, TextAnchor::MiddleRight, 322, 34, 56, 48).SetText("HP");
-  ui.m_NumberText = &AddText(normal, "Number", 34, kInk, TextAnchor::MiddleRight, 382, 30, 82, 52);
+  ui.m_NumberText = &AddText(normal, "Number", 34, kInk, TextAnchor::MiddleLeft, 384, 30, 82, 52);
   ui.m_NumberText->SetFont("Bold");
   ui.m_RarityIconImage = &AddImage(normal, "RarityIcon", "", 56, 438, 40, 40);
   ui.m_RarityText = &AddText(normal, "Rarity", 32, kInk, TextAnchor::MiddleLeft, 104, 432, 350, 52);
