@@ -101,7 +101,7 @@ TEST_F(PaintChanges, AStillFramePaintsNothingAndKeepsItsPixels) {
   const Pixels again = w.Draw();
   EXPECT_EQ(w.host->paintedPixels(), 0);
   int differing = 0;
-  again.DifferenceBox(before, differing);
+  (void)again.DifferenceBox(before, differing);
   EXPECT_EQ(differing, 0);
 }
 
@@ -135,10 +135,12 @@ TEST_F(PaintChanges, EveryChangeLeavesTheFrameAsAWholePaintingWould) {
     EXPECT_EQ(wrong, 0) << c.what << ": " << wrong << " pixels differ from a whole painting, around " << where.x << ","
                         << where.y << " " << where.w << "x" << where.h;
     int changed = 0;
-    expected.DifferenceBox(before, changed);
+    (void)expected.DifferenceBox(before, changed);
     EXPECT_GT(changed, 0) << c.what << " shows";
     EXPECT_GT(paintedPixels, 0) << c.what;
-    if (c.local) EXPECT_LT(paintedPixels, whole / 2) << c.what << " repaints only around itself";
+    if (c.local) {
+      EXPECT_LT(paintedPixels, whole / 2) << c.what << " repaints only around itself";
+    }
   }
 }
 
@@ -163,7 +165,7 @@ TEST(PaintChangesLandscape, BarsFollowTheBackdrop) {
   w.host->Invalidate();
   const Pixels whole = w.Draw();
   int wrong = 0;
-  painted.DifferenceBox(whole, wrong);
+  (void)painted.DifferenceBox(whole, wrong);
   EXPECT_EQ(wrong, 0);
   int inBars = 0;
   const SDL_Rect bars = whole.DifferenceBox(before, inBars);
