@@ -3,7 +3,8 @@
 // - the card gallery with SDL's software renderer, painting only what changed (its foil sheens move every
 //   frame) and painting every frame whole; and with the default (accelerated where the machine has one)
 //   renderer;
-// - the game's Start scene in software as it stands, and with every screen of the game shown over it at once.
+// - the game's Start scene in software as it stands, with each screen of the game shown over it in turn (the
+//   costliest named), and with every screen shown over it at once, which no play does (a bound).
 // LUMEN_BENCH_SHOTS=FOLDER saves the first frame of each scene and size there. Without a display it draws on
 // SDL's offscreen driver; run it under a display (or xvfb-run) for the default renderer to be a GPU one and for
 // the window's pixels to reach a real window system.
@@ -17,10 +18,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlHost.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/scene/GalleryScene.h"
 #include "game/scene/GameWorldOptions.h"
@@ -38,7 +41,8 @@ enum class Painting { Changes, Whole };
 
 // Arguments: window width and height. `scene` registers and loads what is drawn.
 void Frames(benchmark::State& state, const std::string& shot, engine::World& world, bool software, Painting painting,
-            const std::function<void(engine::World&, engine::sdl::SdlHost&)>& scene) {
+            const std::function<void(engine::World&, engine::sdl::SdlHost&)>& scene,
+            const std::function<void(double)>& afterFrame = nullptr) {
   if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::sdl::WindowOptions options;
   options.width = static_cast<int>(state.range(0));
@@ -62,12 +66,14 @@ void Frames(benchmark::State& state, const std::string& shot, engine::World& wor
   }
   const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
+    const auto frameStarted = std::chrono::steady_clock::now();
     if (painting == Painting::Whole) host->Invalidate();
     host->Frame();
     Uint8 pixel[4];
     const SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(host->renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);  // waits for the GPU
     benchmark::DoNotOptimize(pixel);
+    if (afterFrame) afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStarted).count());
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   SDL_RendererInfo info;
@@ -106,6 +112,83 @@ void Start(benchmark::State& state, bool everyScreen, Painting painting) {
   });
 }
 
+// What a screen shows, to put back after showing it.
+struct Shown {
+  engine::GameObject* object;
+  bool active;
+  engine::CanvasGroup* group;
+  float alpha;
+};
+
+void Remember(engine::GameObject& object, std::vector<Shown>& out) {
+  auto* group = object.GetComponent<engine::CanvasGroup>();
+  out.push_back({&object, object.activeSelf(), group, group != nullptr ? group->alpha() : 1.0f});
+  for (engine::GameObject* child : object.children()) Remember(*child, out);
+}
+
+// Each screen of the game over the room in turn (every hidden child of a canvas, shown whole for a stretch of
+// frames, then put back): the time is the mean frame, `worst_ms` the mean frame of the costliest screen,
+// which the label names. The frames that open and close a screen count.
+void BM_StartEachScreenSoftware(benchmark::State& state) {
+  constexpr int kFramesPerScreen = 30;
+  engine::WorldOptions options;
+  options.app.config["backend_url"] = "http://127.0.0.1:1";
+  engine::World world(GameWorldOptions(std::move(options)));
+  std::vector<engine::GameObject*> screens;
+  std::vector<Shown> saved;
+  size_t current = 0;
+  int framesOnScreen = 0;
+  std::vector<double> spent;
+  std::vector<int> frames;
+  const auto next = [&] {
+    for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+      it->object->SetActive(it->active);
+      if (it->group != nullptr) it->group->SetAlpha(it->alpha);
+    }
+    saved.clear();
+    current = (current + 1) % screens.size();
+    Remember(*screens[current], saved);
+    ShowEverything(*screens[current]);
+    framesOnScreen = 0;
+  };
+  Frames(state, "start-each-screen", world, true, Painting::Changes,
+         [&](engine::World& w, engine::sdl::SdlHost& host) {
+           RegisterGameScenes(w);
+           w.LoadScene("Start");
+           for (int i = 0; i < 30; ++i) host.Frame();
+           for (engine::GameObject* root : w.Roots()) {
+             if (root->GetComponent<engine::Canvas>() == nullptr) continue;
+             for (engine::GameObject* child : root->children()) {
+               const auto* group = child->GetComponent<engine::CanvasGroup>();
+               if (!child->activeSelf() || (group != nullptr && group->alpha() <= 0.0f)) screens.push_back(child);
+             }
+           }
+           spent.assign(screens.size(), 0.0);
+           frames.assign(screens.size(), 0);
+           if (!screens.empty()) {
+             current = screens.size() - 1;
+             next();
+           }
+         },
+         [&](double seconds) {
+           if (screens.empty()) return;
+           spent[current] += seconds;
+           ++frames[current];
+           if (++framesOnScreen == kFramesPerScreen) next();
+         });
+  size_t worst = 0;
+  for (size_t i = 0; i < screens.size(); ++i) {
+    if (frames[i] > 0 && spent[i] / frames[i] > spent[worst] / std::max(1, frames[worst])) worst = i;
+  }
+  if (!screens.empty()) {
+    const double worstMs = spent[worst] / std::max(1, frames[worst]) * 1e3;
+    state.counters["worst_ms"] = worstMs;
+    state.counters["worst_of_60fps"] = worstMs / (1000.0 / 60.0);
+    state.counters["screens"] = static_cast<double>(screens.size());
+    state.SetLabel("worst: " + screens[worst]->name());
+  }
+}
+
 void BM_GalleryFrameSoftware(benchmark::State& state) { Gallery(state, true, Painting::Changes); }
 void BM_GalleryFrameSoftwareWhole(benchmark::State& state) { Gallery(state, true, Painting::Whole); }
 void BM_GalleryFrameDefaultRenderer(benchmark::State& state) { Gallery(state, false, Painting::Changes); }
@@ -119,6 +202,7 @@ BENCHMARK(BM_GalleryFrameSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->U
 BENCHMARK(BM_GalleryFrameDefaultRenderer)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_StartFrameSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_StartFrameSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_StartEachScreenSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
 BENCHMARK(BM_StartEveryScreenSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_StartEveryScreenSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 

@@ -12,6 +12,9 @@ namespace engine::sdl {
 
 namespace {
 
+// The user data of an opaque texture points here.
+const char kOpaque = 0;
+
 constexpr int kMaxRepeats = 16;  // per axis; a runaway tiling must not turn into thousands of draw calls
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -62,9 +65,15 @@ bool UprightRect(const PixelQuad& q, float& x, float& y, float& w, float& h) {
   return true;
 }
 
+void MarkOpaque(SDL_Texture* texture) {
+  if (texture != nullptr) SDL_SetTextureUserData(texture, const_cast<char*>(&kOpaque));
+}
+
 void DrawTextureRect(SDL_Renderer* renderer, SDL_Texture* texture, float x, float y, float w, float h, const Color& color) {
   const Uint8 a = Channel(color.a);
   if (a == 0 || texture == nullptr) return;
+  const bool copy = a == 255 && SDL_GetTextureUserData(texture) == &kOpaque;
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, a);
   const SDL_FRect dst{x, y, w, h};

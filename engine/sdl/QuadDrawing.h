@@ -30,6 +30,10 @@ void FillRect(SDL_Renderer* renderer, float x, float y, float w, float h, const 
 void DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
                   int indexCount);
 
+// A texture known to have no see-through pixel: drawn untinted in alpha it is copied, not blended, which the
+// software renderer does several times faster, to the same pixels.
+void MarkOpaque(SDL_Texture* texture);
+
 // Every helper here notes where it drew into the DrawnBounds being recorded.
 
 }  // namespace engine::sdl

@@ -245,9 +245,16 @@ void SdlHost::Paint(const PixelRect& region, int w, int h) {
   const SDL_FRect canvas{box.x, box.y, box.width, box.height};
   SDL_SetRenderDrawColor(r, kCanvasBackground.r, kCanvasBackground.g, kCanvasBackground.b, kCanvasBackground.a);
   SDL_RenderFillRectF(r, &canvas);
-  worldLayer_->Draw(quads_, box, &region, &quadsDrawn_);
+  // What did not change and lies elsewhere is not even looked at; what changed is drawn (clipped) to learn
+  // where it lands now.
+  const auto reaches = [&region](const FrameDamage::Thing& t) { return t.changed || !t.drawn.Intersected(region).empty(); };
+  quadsShown_.resize(quads_.size());
+  for (size_t i = 0; i < quads_.size(); ++i) quadsShown_[i] = reaches(things_[i]);
+  itemsShown_.resize(items_.size());
+  for (size_t i = 0; i < items_.size(); ++i) itemsShown_[i] = reaches(things_[quads_.size() + i]);
+  worldLayer_->Draw(quads_, box, &region, &quadsDrawn_, &quadsShown_);
   ui_->SetFrameClip(region);
-  ui_->Draw(items_, w, h, &itemsDrawn_);
+  ui_->Draw(items_, w, h, &itemsDrawn_, &itemsShown_);
   ui_->SetFrameClip(std::nullopt);
   KeepBounds();
 }

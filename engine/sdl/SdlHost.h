@@ -103,6 +103,8 @@ class SdlHost {
   std::vector<WorldQuad> quads_;
   std::vector<DrawnBounds> itemsDrawn_;
   std::vector<DrawnBounds> quadsDrawn_;
+  std::vector<bool> itemsShown_;
+  std::vector<bool> quadsShown_;
   std::vector<FrameDamage::Thing> things_;
   std::vector<PixelRect> painted_;
   bool paintedInPart_ = false;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/QuadDrawing.h"
 
 namespace engine::sdl {
 
@@ -11,6 +12,17 @@ namespace {
 
 constexpr long long kKeepSizedFrames = 240;
 constexpr int kMaxSizedSide = 4096;
+
+// Whether every pixel of an RGBA32 surface is fully opaque.
+bool Opaque(const SDL_Surface* surface) {
+  const auto* rows = static_cast<const Uint8*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint8* p = rows + static_cast<size_t>(y) * surface->pitch;
+    for (int x = 0; x < surface->w; ++x)
+      if (p[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -61,12 +73,12 @@ const SpriteCache::Sprite& SpriteCache::Sized(const std::string& name, int width
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (scaled == nullptr) return original;
   SDL_Texture* texture = nullptr;
-  if (SDL_SoftStretchLinear(original.surface, nullptr, scaled, nullptr) == 0)
-    texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+  if (SDL_SoftStretchLinear(original.surface, nullptr, scaled, nullptr) == 0) texture = SDL_CreateTextureFromSurface(renderer_, scaled);
   SDL_FreeSurface(scaled);
   if (texture == nullptr) return original;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SizedCopy copy{{texture, width, height, false, nullptr}, frame_};
+  if (original.opaque) MarkOpaque(texture);
+  SizedCopy copy{{texture, width, height, false, nullptr, original.opaque}, frame_};
   return sized_.emplace(std::move(key), copy).first->second.sprite;
 }
 
@@ -112,6 +124,8 @@ SpriteCache::Sprite SpriteCache::Load(const std::string& name) const {
   }
   SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
+  sprite.opaque = sprite.surface != nullptr && Opaque(sprite.surface);
+  if (sprite.opaque) MarkOpaque(sprite.texture);
   return sprite;
 }
 

@@ -22,6 +22,7 @@ class SpriteCache {
     int height = 0;
     bool placeholder = false;
     SDL_Surface* surface = nullptr;  // kept for resizing (software renderer only)
+    bool opaque = false;             // no see-through pixel (known for the software renderer only)
   };
 
   SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder, bool software = false);

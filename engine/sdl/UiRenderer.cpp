@@ -47,7 +47,7 @@ Vector2 UiRenderer::Projection::operator()(Vector2 p) const {
 }
 
 void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight,
-                      std::vector<DrawnBounds>* drawn) {
+                      std::vector<DrawnBounds>* drawn, const std::vector<bool>* only) {
   if (drawn != nullptr) drawn->resize(items.size());
   size_t index = 0;
   const Canvas* lastCanvas = nullptr;
@@ -67,6 +67,7 @@ void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int outputWidth, int
       }
     }
     if (item.worldSpace && (to.worldCanvas == nullptr || to.camera == nullptr)) continue;
+    if (only != nullptr && !(*only)[index - 1]) continue;
     if (!SetClip(item.clip, to)) continue;
     if (item.kind == UiDrawItem::Kind::Image) {
       DrawImage(item, to);

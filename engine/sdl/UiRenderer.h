@@ -34,9 +34,10 @@ class UiRenderer {
              bool software = false)
       : renderer_(renderer), sprites_(&sprites), texts_(&texts), fonts_(&fonts), software_(software) {}
 
-  // With `drawn`, where each item's drawing landed (one entry per item, before clipping).
+  // With `drawn`, where each item's drawing landed (one entry per item, before clipping); with `only`, just
+  // the items it marks (one entry per item).
   void Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight,
-            std::vector<DrawnBounds>* drawn = nullptr);
+            std::vector<DrawnBounds>* drawn = nullptr, const std::vector<bool>* only = nullptr);
   // The box of output pixels an item's rectangle covers (its pictures; texts may reach beyond).
   [[nodiscard]] static PixelRect Footprint(const UiDrawItem& item, int outputWidth, int outputHeight);
   // Everything drawn from now on stays inside `clip` as well as its own masks; none: the whole output.

@@ -51,7 +51,7 @@ void WorldRenderer::Collect(World& world, const Letterbox& box, std::vector<Worl
 }
 
 void WorldRenderer::Draw(const std::vector<WorldQuad>& quads, const Letterbox& box, const PixelRect* clip,
-                         std::vector<DrawnBounds>* drawn) {
+                         std::vector<DrawnBounds>* drawn, const std::vector<bool>* only) {
   const int x = static_cast<int>(box.x), y = static_cast<int>(box.y);
   PixelRect area{x, y, x + static_cast<int>(box.width), y + static_cast<int>(box.height)};
   if (clip != nullptr) area = area.Intersected(*clip);
@@ -61,6 +61,7 @@ void WorldRenderer::Draw(const std::vector<WorldQuad>& quads, const Letterbox& b
   SDL_RenderSetClipRect(renderer_, &r);
   for (size_t i = 0; i < quads.size(); ++i) {
     if (drawn != nullptr) DrawnBounds::Record(&(*drawn)[i]);
+    if (only != nullptr && !(*only)[i]) continue;
     const WorldQuad& q = quads[i];
     const SpriteCache::Sprite& s = q.sprite.empty() ? sprites_->White() : sprites_->Get(q.sprite);
     DrawTexturedQuad(renderer_, s.texture, q.quad, q.uvMin, q.uvMax, q.color);

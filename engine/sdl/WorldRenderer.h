@@ -40,9 +40,10 @@ class WorldRenderer {
 
   // The quads in drawing order, without drawing them.
   static void Collect(World& world, const Letterbox& box, std::vector<WorldQuad>& out);
-  // Draws collected quads, clipped to the canvas area and `clip`; with `drawn`, where each one landed.
+  // Draws collected quads, clipped to the canvas area and `clip`; with `drawn`, where each one landed; with
+  // `only`, just the quads it marks.
   void Draw(const std::vector<WorldQuad>& quads, const Letterbox& box, const PixelRect* clip,
-            std::vector<DrawnBounds>* drawn = nullptr);
+            std::vector<DrawnBounds>* drawn = nullptr, const std::vector<bool>* only = nullptr);
 
  private:
   SDL_Renderer* renderer_;
