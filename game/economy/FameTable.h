@@ -23,6 +23,7 @@ class FameTable {
 
  private:
   std::vector<int> m_Fame = std::vector<int>(kEndIndex, 0);
+  std::vector<float> m_FameF = std::vector<float>(kEndIndex, 0.0f);  // the same, as the walk multiplies it
   const MonsterData* m_BuiltFrom = nullptr;
   size_t m_BuiltSize = 0;
   bool m_Built = false;

@@ -13,6 +13,7 @@ class EconomyWorld : public CardsWorld {
  public:
   explicit EconomyWorld(uint64_t seed = 1) : CardsWorld(seed) {
     GameInstance::Instance();
+    Frame();  // the start-up events of a new player (its coins) are delivered before a test sets its own
     auto& p = CPlayerData::S();
     p.m_CardCollectedList.assign(CPlayerData::kCollectionSize, 0);
     p.m_HasFinishedTutorial = true;

@@ -13,7 +13,7 @@
 namespace {
 
 // Every counted slot walked through the catalogue's rule, slot by slot, as the plain reference.
-float ReferenceEarning(const std::vector<int>& counts) {
+BigNumberValue ReferenceEarning(const std::vector<int>& counts) {
   BigNumberValue total;
   for (int i = FameTable::kFirstIndex; i < FameTable::kEndIndex; ++i) {
     if (counts[static_cast<size_t>(i)] < 1) continue;
@@ -23,7 +23,7 @@ float ReferenceEarning(const std::vector<int>& counts) {
                                   static_cast<float>(counts[static_cast<size_t>(i)]) * static_cast<float>(fame)));
   }
   total.MultiplyValue(4.4f);
-  return total.value;
+  return total;
 }
 
 // Records the coin payments that reach the bus.
@@ -53,9 +53,9 @@ TEST(ShopGameMode, EarningWalksTheCollectionFromSlotTwelveToTheEnd) {
   counts[12 * 7 + 6 + 3] = 1;  // monster 7, foil, Silver
   counts[12 * 150 + 5] = 2;    // monster 150, FullArt
   shop.EvaluateTotalFameCount();
-  const float expected = ReferenceEarning(counts);
-  EXPECT_GT(expected, 0.0f);
-  EXPECT_EQ(ShopGameMode::GetEarningPerMinute().value, expected);
+  const BigNumberValue expected = ReferenceEarning(counts);
+  EXPECT_GT(expected.value, 0.0f);
+  EXPECT_EQ(ShopGameMode::GetEarningPerMinute(), expected);
 }
 
 TEST(ShopGameMode, AFullCollectionEarnsWhatTheCatalogueRuleSays) {
@@ -63,8 +63,8 @@ TEST(ShopGameMode, AFullCollectionEarnsWhatTheCatalogueRuleSays) {
   auto& counts = CPlayerData::S().m_CardCollectedList;
   for (size_t i = 0; i < counts.size(); ++i) counts[i] = static_cast<int>(i % 5);
   g.StartShop();
-  const BigNumberValue got = ShopGameMode::GetEarningPerMinute();
-  EXPECT_EQ(got.value, ReferenceEarning(counts));
+  EXPECT_EQ(ShopGameMode::GetEarningPerMinute(), ReferenceEarning(counts));
+  EXPECT_NE(ShopGameMode::GetEarningPerMinute().notation, ENumberNotation::None);
 }
 
 TEST(ShopGameMode, EarningTextsShowTheRate) {
