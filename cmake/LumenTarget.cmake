@@ -5,10 +5,12 @@ target_compile_options(lumen_warnings INTERFACE
   -Wcast-align -Wimplicit-fallthrough -Wmissing-declarations -Wformat=2)
 if(LUMEN_WERROR)
   target_compile_options(lumen_warnings INTERFACE -Werror)
-  # GCC 12 reports -Wrestrict inside std::string's own code at -O3 (a known false positive): it stays a
-  # warning, so a Release build with warnings as errors still builds.
+  # GCC 12 reports -Wrestrict inside std::string's own code and, with the heavier inlining of -O3 and -Os,
+  # -Wstringop-overread inside std::vector's comparison (known false positives): they stay warnings, so every
+  # build type builds with warnings as errors.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(lumen_warnings INTERFACE -Wno-error=restrict)
+    target_compile_options(lumen_warnings INTERFACE -Wno-error=restrict
+      $<$<CONFIG:Release,MinSizeRel>:-Wno-error=stringop-overread>)
   endif()
 endif()
 
