@@ -135,6 +135,9 @@ void OpenPackCardScreen::OpenScreen(int packTypeIndex, bool multiPackOpen, int o
   SetActive(m_FoilCardGlow, false);
   m_TotalFameGet = 0;
   m_IsNewlList.clear();
+  // The texts show this opening's count-up, not what the last one paid.
+  if (m_FameTotalText != nullptr) m_FameTotalText->SetText("0");
+  if (m_FameTotalDoubleText != nullptr) m_FameTotalDoubleText->SetText("0");
   for (engine::GameObject* vfx : m_VFXList) SetActive(vfx, false);
 
   if (multiPackOpen) {

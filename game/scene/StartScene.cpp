@@ -11,6 +11,7 @@
 #include "game/core/GameInstance.h"
 #include "game/core/GameSeams.h"
 #include "game/player/CPlayerData.h"
+#include "game/scene/collection/CollectionScene.h"
 #include "game/scene/economy/EconomyScene.h"
 #include "game/scene/online/OnlineManagers.h"
 
@@ -60,6 +61,7 @@ void BuildStartScene(engine::World& world) {
   }
   BuildShopRoom(world);
   BuildEconomy(world);
+  BuildCollection(world);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tools/artgen/lib/CardBackArt.h"
 #include "tools/artgen/lib/CardFrameArt.h"
 #include "tools/artgen/lib/CardLayout.h"
+#include "tools/artgen/lib/CollectionArt.h"
 #include "tools/artgen/lib/EconomyArt.h"
 #include "tools/artgen/lib/ElementBackgroundArt.h"
 #include "tools/artgen/lib/FoilArt.h"
@@ -90,6 +91,7 @@ std::vector<SpriteJob> AllSprites(const std::vector<MonsterEntry>& monsters) {
     jobs.push_back({"button_" + s, "button", [s] { return DrawRoundButton(s); }});
   }
   jobs.push_back({"app_icon", "app", [] { return DrawAppIcon(); }});
+  AppendCollectionSprites(jobs);
   AppendEconomySprites(jobs);
   for (SpriteJob& job : KitSprites()) jobs.push_back(std::move(job));
   return jobs;

@@ -1,0 +1,92 @@
+#include "game/scene/collection/CollectionScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/headless/DumpRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "game/cards/OpenPackCardScreen.h"
+#include "game/cards/StreamingChatScreen.h"
+#include "game/collection/ChampionCollectionScreen.h"
+#include "game/collection/CollectionScreen.h"
+#include "game/collection/TradeCardScreen.h"
+#include "game/core/Localize.h"
+#include "game/online/StartPlayerNameScreen.h"
+#include "game/scene/collection/AlbumScreenBuilder.h"
+#include "game/scene/collection/ChampionAlbumBuilder.h"
+#include "game/scene/collection/ChatOverlayBuilder.h"
+#include "game/scene/collection/GrantedPackBuilder.h"
+#include "game/scene/collection/NameScreenBuilder.h"
+#include "game/scene/collection/TradeTableBuilder.h"
+#include "game/scene/collection/UIParticlesBuilder.h"
+#include "game/scene/economy/EconomyWidgets.h"
+#include "game/services/UIParticleManager.h"
+
+using W = EconomyWidgets;
+
+namespace {
+
+// Above the shop's interface (10), below the gem shop (30); the trade and the granted packs open over the
+// reveal (50); the name screen over everything but the particles.
+constexpr int kChatOrder = 12;
+constexpr int kAlbumOrder = 20;
+constexpr int kGrantOrder = 52;
+constexpr int kTradeOrder = 55;
+constexpr int kNameOrder = 58;
+constexpr int kParticleOrder = 65;
+
+engine::GameObject& Root(engine::World& world, const std::string& name, int order) {
+  engine::Canvas& canvas = engine::Canvas::Create(world, name);
+  canvas.SetSortingOrder(order);
+  canvas.gameObject().SetActive(false);  // every component wakes once its references are wired
+  return canvas.gameObject();
+}
+
+template <class T>
+nlohmann::json DumpOf(engine::World& world) {
+  const auto found = world.FindComponents<T>();
+  return found.empty() ? nlohmann::json() : found.front()->Dump();
+}
+
+void RegisterDumps(engine::World& world) {
+  engine::DumpRegistry& dumps = engine::DumpRegistry::Of(world);
+  dumps.Register("collection", [&world] {
+    return nlohmann::json{{"album", DumpOf<CollectionScreen>(world)},
+                          {"champions", DumpOf<ChampionCollectionScreen>(world)},
+                          {"grantedPack", DumpOf<OpenPackCardScreen>(world)},
+                          {"name", DumpOf<StartPlayerNameScreen>(world)},
+                          {"particles", DumpOf<UIParticleManager>(world)}};
+  });
+  dumps.Register("trade", [&world] { return DumpOf<TradeCardScreen>(world); });
+  dumps.Register("chat", [&world] { return DumpOf<StreamingChatScreen>(world); });
+}
+
+}  // namespace
+
+void BuildCollection(engine::World& world) {
+  StreamingChatScreen& chat = BuildChatOverlay(world, kChatOrder);
+
+  engine::GameObject& albums = Root(world, "AlbumCanvas", kAlbumOrder);
+  CollectionScreen& album = BuildAlbumScreen(albums);
+  ChampionCollectionScreen& champions = BuildChampionAlbum(albums);
+  // The way into the albums from the shop floor, under the albums themselves.
+  engine::GameObject& entry = Root(world, "AlbumButtonCanvas", kChatOrder - 1);
+  engine::GameObject& buttons = W::Node(entry, "AlbumButtons", {392.0f, -660.0f}, {260.0f, 260.0f});
+  W::PushButton(buttons, "Album", "button_primary", Localize("Album"), {0.0f, 62.0f}, {250.0f, 100.0f},
+                [&album] { album.OpenScreenToFirstAvailableCard(); });
+  W::PushButton(buttons, "Champions", "button_accent", Localize("Champions"), {0.0f, -62.0f}, {250.0f, 100.0f},
+                [&champions] { champions.OpenScreen(); });
+
+  engine::GameObject& grant = Root(world, "GrantedPackCanvas", kGrantOrder);
+  BuildGrantedPackScreen(grant);
+  engine::GameObject& trade = Root(world, "TradeCanvas", kTradeOrder);
+  BuildTradeTable(trade);
+  engine::GameObject& name = Root(world, "NameCanvas", kNameOrder);
+  BuildNameScreen(name, chat);
+  engine::GameObject& particles = Root(world, "UIParticleCanvas", kParticleOrder);
+  BuildUIParticles(particles);
+
+  RegisterDumps(world);
+  for (engine::GameObject* root : {&entry, &albums, &grant, &trade, &name, &particles}) root->SetActive(true);
+}

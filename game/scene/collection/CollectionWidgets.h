@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Vector.h"
+#include "engine/ui/Color.h"
+
+class CardUI;
+
+namespace engine {
+class Animation;
+class GameObject;
+}  // namespace engine
+
+// What the collection's screens add to the shared drawing helpers: card faces placed by their centre, and the
+// show and hide clips their groups play.
+class CollectionWidgets {
+ public:
+  static constexpr engine::Color kNight{0.07f, 0.06f, 0.13f, 1.0f};
+  static constexpr engine::Color kViolet{0.56f, 0.49f, 1.0f, 1.0f};
+  static constexpr engine::Color kMist{0.78f, 0.78f, 0.86f, 1.0f};
+  static constexpr engine::Color kRed{0.93f, 0.32f, 0.30f, 1.0f};
+  static constexpr engine::Color kGreen{0.30f, 0.83f, 0.46f, 1.0f};
+
+  // A card face `width` canvas units wide, centred at `centre` in its parent (y up).
+  static CardUI& Card(engine::GameObject& parent, const std::string& name, engine::Vector2 centre, float width);
+  // "Show" fades the object in while it grows from `fromScale`; "Hide" fades it out.
+  static engine::Animation& ShowHideClips(engine::GameObject& object, const std::string& show, const std::string& hide,
+                                          float seconds, float fromScale = 1.0f);
+  // One clip that fades the object's alpha from `from` to `to`.
+  static engine::Animation& FadeClip(engine::GameObject& object, const std::string& name, float from, float to,
+                                     float seconds);
+};
