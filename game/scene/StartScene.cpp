@@ -13,6 +13,9 @@
 #include "game/player/CPlayerData.h"
 #include "game/scene/collection/CollectionScene.h"
 #include "game/scene/economy/EconomyScene.h"
+#include "game/scene/menus/MainMenuBuilder.h"
+#include "game/scene/menus/SettingsBuilder.h"
+#include "game/scene/menus/SideScreensBuilder.h"
 #include "game/scene/online/OnlineManagers.h"
 
 namespace {
@@ -56,11 +59,16 @@ void BuildStartScene(engine::World& world) {
     world.CreateObject("GameInstance", managers).AddComponent<GameInstance>();
     world.CreateObject("PlayerData", managers).AddComponent<CPlayerData>();
     world.CreateObject("GameManager", managers).AddComponent<CGameManager>();
+    BuildMenuManagers(world, *managers);
     BuildOnlineManagers(world, *managers);
     GameSeams::Current().backend->StartSignIn();
   }
   BuildShopRoom(world);
   BuildEconomy(world);
+  BuildMainMenu(world);
+  BuildSettingsScreen(world);
+  BuildSideScreens(world);
+  BuildMorePage(world);
   BuildCollection(world);
 }
 

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/services/Keyboard.h"
+#include "game/core/CEventManager.h"
+#include "game/core/events/InputEvents.h"
+#include "game/screens/TouchKeyboardManager.h"
+#include "tests/game/support/GameWorld.h"
+
+namespace {
+
+struct Answers : engine::Component {
+  std::vector<std::string> texts;
+  void OnEnable() override { CEventManager::AddListener(this, &Answers::On); }
+  void OnDisable() override { CEventManager::RemoveListener(this, &Answers::On); }
+  void On(const CEventPlayer_WaitForKeyboardInput& e) { texts.push_back(e.m_Text); }
+};
+
+class KeyboardServiceTest : public ::testing::Test {
+ protected:
+  engine::Keyboard& keyboard() { return engine::Keyboard::Of(g.world); }
+  GameWorld g;
+  Answers& answers = g.world.CreateObject("Answers").AddComponent<Answers>();
+};
+
+TEST_F(KeyboardServiceTest, OneKeyboardAtATime) {
+  ASSERT_TRUE(TouchKeyboardManager::StartInput("Shop", 20, false, true));
+  EXPECT_EQ(keyboard().text(), "Shop");
+  EXPECT_FALSE(TouchKeyboardManager::StartInput("", 20, false, true));
+  keyboard().Type("_One");
+  keyboard().Submit();
+  g.Frame(3);
+  ASSERT_EQ(answers.texts.size(), 1u);
+  EXPECT_EQ(answers.texts[0], "Shop One");
+  EXPECT_FALSE(TouchKeyboardManager::S().m_IsWaitingInput);
+  EXPECT_TRUE(TouchKeyboardManager::StartInput("", 20, false, true)) << "idle again after the answer";
+}
+
+TEST_F(KeyboardServiceTest, CancelDeliversAnEmptyText) {
+  ASSERT_TRUE(TouchKeyboardManager::StartInput("", 0, false, true));
+  keyboard().Type("abc");
+  keyboard().Cancel();
+  g.Frame(3);
+  ASSERT_EQ(answers.texts.size(), 1u);
+  EXPECT_EQ(answers.texts[0], "");
+}
+
+TEST_F(KeyboardServiceTest, CheckOffKeepsTheCharactersAndTheLengthIsInLetters) {
+  ASSERT_TRUE(TouchKeyboardManager::StartInput("", 50, false, false));
+  keyboard().Type("a_b,c`d@lumen.example");
+  keyboard().LoseFocus();
+  g.Frame(3);
+  ASSERT_EQ(answers.texts.size(), 1u);
+  EXPECT_EQ(answers.texts[0], "a_b,c`d@lumen.example");
+  EXPECT_EQ(TouchKeyboardManager::Finish("ÄÖÜäöü", 4, false), "ÄÖÜä");
+  EXPECT_EQ(TouchKeyboardManager::Finish("a_b", 0, true), "a b");
+}
+
+}  // namespace
