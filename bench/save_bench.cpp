@@ -3,12 +3,15 @@
 //   serializer (mono's BinaryFormatter on the same record, timed by the interop program);
 // - the whole save and load through the files beside the disk's floor for the same atomic save of the same
 //   bytes (sibling write, flush, rename, folder flush, read back).
-// Run the turns interleaved so that both sides of a figure see the same machine:
+// Run the in-memory turns interleaved so that both sides of a figure see the same machine (the file figure
+// pairs its two sides within each iteration):
 //   lumen_bench_save --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -91,44 +94,60 @@ void BM_MonoBinaryFormatterRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_MonoBinaryFormatterRoundTrip)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 
-// CSaveLoad::Save then Load: encode, write a sibling, flush it, rename it over the main file, flush the
-// folder; read the file and decode it.
-void BM_SaveAndLoadFile(benchmark::State& state) {
-  engine::World world;
-  CGameData::instance() = savetest::Fixture("full");
-  for (auto _ : state) {
-    if (!CSaveLoad::Save() || !CSaveLoad::Load()) state.SkipWithError("save or load failed");
-  }
-}
-BENCHMARK(BM_SaveAndLoadFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
 // The same atomic save of the same bytes with nothing but the system calls it needs: the disk's floor.
-void BM_DiskFloorSaveAndLoad(benchmark::State& state) {
-  engine::World world;
-  std::vector<uint8_t> bytes;
-  save::GameDataCodec::Encode(savetest::Fixture("full"), bytes);
-  const fs::path folder = engine::PersistentDataPath();
+bool PlainSaveAndLoad(const fs::path& folder, const std::vector<uint8_t>& bytes, std::vector<uint8_t>& back) {
   const std::string file = (folder / "floor.gd").string();
   const std::string sibling = file + ".tmp";
-  std::vector<uint8_t> back(bytes.size());
-  for (auto _ : state) {
-    const int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    ok = ok && ::rename(sibling.c_str(), file.c_str()) == 0;
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ok = ok && dir >= 0 && ::fsync(dir) == 0;
-    if (dir >= 0) ::close(dir);
-    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    ok = ok && in >= 0 && ::read(in, back.data(), back.size()) == static_cast<ssize_t>(back.size());
-    if (in >= 0) ::close(in);
-    if (!ok) state.SkipWithError("the plain save failed");
-    benchmark::DoNotOptimize(back.data());
-  }
-  std::error_code ec;
-  fs::remove(file, ec);
+  const int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  ok = ok && ::rename(sibling.c_str(), file.c_str()) == 0;
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ok = ok && dir >= 0 && ::fsync(dir) == 0;
+  if (dir >= 0) ::close(dir);
+  back.resize(bytes.size());
+  const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ok = ok && in >= 0 && ::read(in, back.data(), back.size()) == static_cast<ssize_t>(back.size());
+  if (in >= 0) ::close(in);
+  return ok;
 }
-BENCHMARK(BM_DiskFloorSaveAndLoad)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// CSaveLoad::Save then Load (encode, write a sibling, flush it, rename it over the main file, flush the
+// folder; read the file and decode it) and the disk's floor for the same bytes, in turns within each
+// iteration: a disk shared with other work is slow in bursts, and only a pair sees the same burst. The time
+// is the pair; `game_us`, `floor_us` and `game_over_floor` are the medians over the iterations.
+void BM_SaveAndLoadFileBesideTheFloor(benchmark::State& state) {
+  engine::World world;
+  CGameData::instance() = savetest::Fixture("full");
+  std::vector<uint8_t> bytes;
+  save::GameDataCodec::Encode(CGameData::instance(), bytes);
+  const fs::path folder = engine::PersistentDataPath();
+  std::vector<uint8_t> back;
+  std::vector<double> game;
+  std::vector<double> floor;
+  std::vector<double> ratio;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    const bool saved = CSaveLoad::Save() && CSaveLoad::Load();
+    const auto t1 = Clock::now();
+    const bool plain = PlainSaveAndLoad(folder, bytes, back);
+    const auto t2 = Clock::now();
+    if (!saved || !plain) state.SkipWithError("a save or a load failed");
+    game.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    floor.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+    ratio.push_back(game.back() / floor.back());
+  }
+  const auto median = [](std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["game_us"] = median(game);
+  state.counters["floor_us"] = median(floor);
+  state.counters["game_over_floor"] = median(ratio);
+}
+BENCHMARK(BM_SaveAndLoadFileBesideTheFloor)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 
