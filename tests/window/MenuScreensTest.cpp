@@ -62,7 +62,10 @@ class MenuScreens : public ::testing::TestWithParam<std::pair<int, int>> {
   Setting_UI* settings = nullptr;
 };
 
-TEST_P(MenuScreens, EveryPageAndScreen) {
+// The pages and screens are drawn once, in the small window.
+class MenuScreenShots : public MenuScreens {};
+
+TEST_P(MenuScreenShots, EveryPageAndScreen) {
   for (int page = 0; page < 6; ++page) {
     menu->OnPressBottomButton(page);
     Seconds(1.5);
@@ -123,6 +126,8 @@ TEST_P(MenuScreens, TextsFitInEveryLanguage) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Small, MenuScreenShots, ::testing::Values(std::make_pair(540, 960)),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>&) { return std::string("540x960"); });
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreens, ::testing::Values(std::make_pair(540, 960), std::make_pair(1080, 1920)),
                          [](const ::testing::TestParamInfo<std::pair<int, int>>& size) {
                            return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);

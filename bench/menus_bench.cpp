@@ -1,0 +1,101 @@
+// Frame times of the main menu in the window (software renderer, no vsync), at the portrait phone's full and
+// half size:
+// - the menu standing on a page;
+// - the menu turning: a bottom button every 40 frames, so the pages slide and the bar's buttons resize;
+// - the settings panel open over it.
+// `of_60fps` is the mean frame's share of the 60 fps budget (at most 1 keeps to 60 frames a second).
+
+#include <benchmark/benchmark.h>
+
+#if __has_include(<SDL.h>)
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/sdl/SdlHost.h"
+#include "game/scene/GameWorldOptions.h"
+#include "game/scene/StartScene.h"
+#include "game/screens/MainMenuSlider.h"
+#include "game/screens/Setting_UI.h"
+
+namespace {
+
+enum class Scene { Standing, Turning, Settings };
+
+std::filesystem::path AssetsDir() {
+  if (const char* dir = std::getenv("LUMEN_ASSETS_DIR")) return dir;
+  // <build>/bench/lumen_bench_menus -> <build>/assets
+  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+}
+
+void MainMenu(benchmark::State& state, Scene scene) {
+  if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  engine::WorldOptions worldOptions;
+  worldOptions.app.config["backend_url"] = "http://127.0.0.1:1";  // no backend: nothing answers on port 1
+  engine::World world(GameWorldOptions(std::move(worldOptions)));
+  engine::sdl::WindowOptions options;
+  options.width = static_cast<int>(state.range(0));
+  options.height = static_cast<int>(state.range(1));
+  options.hidden = true;
+  options.softwareRenderer = true;
+  options.vsync = false;
+  options.audio = false;
+  options.fixedStep = 1.0f / 60.0f;
+  options.assetsDir = AssetsDir();
+  std::string error;
+  auto host = engine::sdl::SdlHost::Open(world, options, error);
+  if (!host) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  RegisterGameScenes(world);
+  world.LoadScene("Start");
+  for (int i = 0; i < 60; ++i) host->Frame();
+  MainMenuSlider* menu = world.FindComponents<MainMenuSlider>().front();
+  menu->OnPressBottomButton(5);
+  for (int i = 0; i < 90; ++i) host->Frame();
+  if (scene == Scene::Settings) {
+    world.FindComponents<Setting_UI>().front()->OpenScreen();
+    for (int i = 0; i < 30; ++i) host->Frame();
+  }
+  int frame = 0;
+  const auto started = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    if (scene == Scene::Turning && ++frame % 40 == 0) menu->OnPressBottomButton((frame / 40) % menu->PageCount());
+    host->Frame();
+    Uint8 pixel[4];
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(host->renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+    benchmark::DoNotOptimize(pixel);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  state.counters["of_60fps"] = seconds / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())) * 60.0;
+}
+
+void BM_MainMenuStanding(benchmark::State& state) { MainMenu(state, Scene::Standing); }
+void BM_MainMenuTurning(benchmark::State& state) { MainMenu(state, Scene::Turning); }
+void BM_MainMenuSettings(benchmark::State& state) { MainMenu(state, Scene::Settings); }
+
+}  // namespace
+
+BENCHMARK(BM_MainMenuStanding)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_MainMenuTurning)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_MainMenuSettings)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+#else
+
+void BM_WindowBackendNotBuilt(benchmark::State& state) {
+  for (auto _ : state) {
+  }
+  state.SkipWithError("built without the window backend");
+}
+BENCHMARK(BM_WindowBackendNotBuilt);
+
+#endif
+
+BENCHMARK_MAIN();
