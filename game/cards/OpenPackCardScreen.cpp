@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Letterbox.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -505,7 +508,12 @@ int OpenPackCardScreen::GridIndexAt(engine::Vector2 touchPos) {
 }
 
 void OpenPackCardScreen::OnPressViewCardButton() {
-  OnPressViewCardButtonAt(engine::Input::Of(world()).pointerPosition());
+  // The pointer is in screen pixels counted from the bottom; the grid's reference points are canvas points.
+  const engine::Screen& screen = engine::Screen::Of(world());
+  const engine::Vector2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+  const engine::Vector2 pointer = engine::Input::Of(world()).pointerPosition();
+  const engine::Letterbox box = engine::Letterbox::Fit(size, engine::Canvas::kDefaultReferenceSize);
+  OnPressViewCardButtonAt(box.ToCanvas({pointer.x, size.y - pointer.y}));
 }
 
 void OpenPackCardScreen::OnPressViewCardButtonAt(engine::Vector2 touchPos) {

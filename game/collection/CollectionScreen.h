@@ -40,6 +40,8 @@ class CollectionScreen final : public engine::Component {
   void OnPressSwitchSortingMethod(int sortingMethodIndex);
   [[nodiscard]] int GetCurrentPageIndex() const { return m_CurrentIndex; }
   void OnSortingMethodUpdated(bool backToFirstPage);
+  // Draws the current page on side 0 or 1: faces, front or back, and the counts.
+  void UpdateCardUI(int side);
   // Collection indices on the current page, in slot order.
   [[nodiscard]] std::vector<int> PageIndices() const;
   [[nodiscard]] nlohmann::json Dump() const;
@@ -84,7 +86,6 @@ class CollectionScreen final : public engine::Component {
   void OnDisable() override;
 
  private:
-  void UpdateCardUI(int side);
   void UpdateCollectionUI();
   void TurnTo(int page, bool reverse);
   void PlayFlipAnim(bool reverse);

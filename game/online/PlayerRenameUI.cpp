@@ -12,7 +12,7 @@
 #include "game/core/events/InputEvents.h"
 #include "game/core/events/ServerEvents.h"
 #include "game/online/BackendLogin.h"
-#include "game/online/PlayerNameKeyboard.h"
+#include "game/screens/TouchKeyboardManager.h"
 #include "game/online/PlayerNameRules.h"
 #include "game/player/CPlayerData.h"
 
@@ -54,7 +54,7 @@ void PlayerRenameUI::OnEditNameButtonPress() {
   engine::Log().info("OnEditNameButtonPress");
   m_WaitingInput = true;
   if (m_ErrorText != nullptr) m_ErrorText->gameObject().SetActive(false);
-  if (PlayerNameKeyboard::StartInput(m_UpdatedName, PlayerNameRules::kMaxLength, false, true)) {
+  if (TouchKeyboardManager::StartInput(m_UpdatedName, PlayerNameRules::kMaxLength, false, true)) {
     CEventManager::AddListener<CEventPlayer_WaitForKeyboardInput>(this, &PlayerRenameUI::OnKeyboardInput);
   } else {
     m_WaitingInput = false;  // no keyboard came up: nothing will answer

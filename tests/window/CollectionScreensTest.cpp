@@ -80,7 +80,7 @@ TEST_F(CollectionScreens, TheChatTalksOverTheShop) {
 }
 
 TEST_F(CollectionScreens, TheAlbumShowsItsPagesAndTurns) {
-  ASSERT_TRUE(engine::Button::Press(*w.world.Find("AlbumButtonCanvas/AlbumButtons/Album")));
+  ASSERT_TRUE(engine::Button::Press(*w.world.Find("MenuCanvas/MainMenu/Slider/Page1/Content/AlbumEntry/Open")));
   Seconds(1.2);
   const Pixels page = Shot("album_page");
   CollectionScreen* album = Find<CollectionScreen>();
@@ -102,7 +102,9 @@ TEST_F(CollectionScreens, TheAlbumShowsItsPagesAndTurns) {
 
 TEST_F(CollectionScreens, TheChampionAlbumShowsTrophies) {
   for (int m : {4, 12, 33, 60, 90}) CPlayerData::AddChampionCard(static_cast<EMonsterType>(m));
-  ASSERT_TRUE(engine::Button::Press(*w.world.Find("AlbumButtonCanvas/AlbumButtons/Champions")));
+  ChampionCollectionScreen* champions = Find<ChampionCollectionScreen>();
+  ASSERT_NE(champions, nullptr);
+  champions->OpenScreen();
   Seconds(1.2);
   const Pixels page = Shot("champion_album");
   EXPECT_GT(Colours(page, w.world.Find("AlbumCanvas/ChampionAlbum/WorldUI/Book")), 1000u);

@@ -15,8 +15,9 @@ using engine::TextAnchor;
 
 namespace {
 
-constexpr engine::Vector2 kBoxCentre{-196.0f, -690.0f};
-constexpr engine::Vector2 kBoxSize{660.0f, 440.0f};
+// Between the shop's earning line and the main menu's bottom bar.
+constexpr engine::Vector2 kBoxCentre{-196.0f, -580.0f};
+constexpr engine::Vector2 kBoxSize{660.0f, 400.0f};
 
 }  // namespace
 
@@ -31,22 +32,22 @@ StreamingChatScreen& BuildChatOverlay(engine::World& world, int sortingOrder) {
   auto& chat = canvas.gameObject().AddComponent<StreamingChatScreen>();
   chat.m_Anim = &CollectionWidgets::ShowHideClips(root, "StreamingScreenShow", "StreamingScreenHide", 0.3f);
 
-  chat.m_ChannelNameText = &W::Label(root, "ChannelName", "", 30, W::kWhite, {-70.0f, 182.0f}, {460.0f, 50.0f},
+  chat.m_ChannelNameText = &W::Label(root, "ChannelName", "", 30, W::kWhite, {-70.0f, 162.0f}, {460.0f, 50.0f},
                                      TextAnchor::MiddleLeft);
   chat.m_ChannelNameText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-  engine::Image& badge = W::Picture(root, "Verified", "chat_verified", {-258.0f, 182.0f}, {36.0f, 36.0f});
+  engine::Image& badge = W::Picture(root, "Verified", "chat_verified", {-258.0f, 162.0f}, {36.0f, 36.0f});
   chat.m_VerifiedIcon = badge.gameObject().GetComponent<engine::RectTransform>();
   // The badge follows the title: at its left end for an empty title, at the header's end for the longest.
-  chat.m_VerifiedIconStartPos = {-258.0f, 182.0f};
-  chat.m_VerifiedIconEndPos = {156.0f, 182.0f};
+  chat.m_VerifiedIconStartPos = {-258.0f, 162.0f};
+  chat.m_VerifiedIconEndPos = {156.0f, 162.0f};
 
-  W::Picture(root, "Live", "chat_live", {224.0f, 182.0f}, {96.0f, 42.0f});
-  W::Label(root, "LiveText", "LIVE", 22, W::kWhite, {236.0f, 183.0f}, {60.0f, 36.0f});
-  W::Picture(root, "ViewerIcon", "chat_viewers", {-296.0f, 128.0f}, {34.0f, 34.0f});
-  chat.m_ViewerCountText = &W::Label(root, "ViewerCount", "0", 24, CollectionWidgets::kMist, {-120.0f, 128.0f},
+  W::Picture(root, "Live", "chat_live", {224.0f, 162.0f}, {96.0f, 42.0f});
+  W::Label(root, "LiveText", "LIVE", 22, W::kWhite, {236.0f, 163.0f}, {60.0f, 36.0f});
+  W::Picture(root, "ViewerIcon", "chat_viewers", {-296.0f, 110.0f}, {34.0f, 34.0f});
+  chat.m_ViewerCountText = &W::Label(root, "ViewerCount", "0", 24, CollectionWidgets::kMist, {-120.0f, 110.0f},
                                      {320.0f, 40.0f}, TextAnchor::MiddleLeft);
 
-  engine::Text& box = W::Label(root, "ChatText", "", 21, W::kWhite, {0.0f, -30.0f}, {612.0f, 340.0f},
+  engine::Text& box = W::Label(root, "ChatText", "", 21, W::kWhite, {0.0f, -40.0f}, {612.0f, 290.0f},
                                TextAnchor::LowerLeft, false);
   box.SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
   box.SetRichText(true);

@@ -1,11 +1,14 @@
 #include "game/scene/collection/CollectionScene.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/headless/DumpRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/cards/OpenPackCardScreen.h"
 #include "game/cards/StreamingChatScreen.h"
 #include "game/collection/ChampionCollectionScreen.h"
@@ -49,6 +52,32 @@ nlohmann::json DumpOf(engine::World& world) {
   return found.empty() ? nlohmann::json() : found.front()->Dump();
 }
 
+// The way into each album: on its page of the main menu, a picture of the book and a button that opens it; with
+// no main menu in the scene, two buttons on the shop floor.
+void BuildAlbumEntries(engine::World& world, engine::GameObject& floor, CollectionScreen& album,
+                       ChampionCollectionScreen& champions) {
+  engine::GameObject* albumPage = world.Find("MenuCanvas/MainMenu/Slider/Page1/Content");
+  engine::GameObject* championPage = world.Find("MenuCanvas/MainMenu/Slider/Page4/Content");
+  if (albumPage == nullptr || championPage == nullptr) {
+    engine::GameObject& buttons = W::Node(floor, "AlbumButtons", {392.0f, -520.0f}, {260.0f, 260.0f});
+    W::PushButton(buttons, "Album", "button_primary", Localize("Album"), {0.0f, 62.0f}, {250.0f, 100.0f},
+                  [&album] { album.OpenScreenToFirstAvailableCard(); });
+    W::PushButton(buttons, "Champions", "button_accent", Localize("Champions"), {0.0f, -62.0f}, {250.0f, 100.0f},
+                  [&champions] { champions.OpenScreen(); });
+    return;
+  }
+  auto entry = [](engine::GameObject& page, const char* sprite, const std::string& caption,
+                  std::function<void()> open) {
+    engine::GameObject& box = W::Node(page, "AlbumEntry", {0.0f, 60.0f}, {900.0f, 1200.0f});
+    engine::Image& book = W::Picture(box, "Book", sprite, {0.0f, 120.0f}, {560.0f, 765.0f});
+    book.SetRaycastTarget(true);
+    book.gameObject().AddComponent<engine::Button>().onClick.AddListener(open);
+    W::PushButton(box, "Open", "button_primary", caption, {0.0f, -400.0f}, {460.0f, 120.0f}, std::move(open));
+  };
+  entry(*albumPage, "album_book", Localize("Open the album"), [&album] { album.OpenScreenToFirstAvailableCard(); });
+  entry(*championPage, "album_book_champion", Localize("Open the champion album"), [&champions] { champions.OpenScreen(); });
+}
+
 void RegisterDumps(engine::World& world) {
   engine::DumpRegistry& dumps = engine::DumpRegistry::Of(world);
   dumps.Register("collection", [&world] {
@@ -70,13 +99,8 @@ void BuildCollection(engine::World& world) {
   engine::GameObject& albums = Root(world, "AlbumCanvas", kAlbumOrder);
   CollectionScreen& album = BuildAlbumScreen(albums);
   ChampionCollectionScreen& champions = BuildChampionAlbum(albums);
-  // The way into the albums from the shop floor, under the albums themselves.
   engine::GameObject& entry = Root(world, "AlbumButtonCanvas", kChatOrder - 1);
-  engine::GameObject& buttons = W::Node(entry, "AlbumButtons", {392.0f, -660.0f}, {260.0f, 260.0f});
-  W::PushButton(buttons, "Album", "button_primary", Localize("Album"), {0.0f, 62.0f}, {250.0f, 100.0f},
-                [&album] { album.OpenScreenToFirstAvailableCard(); });
-  W::PushButton(buttons, "Champions", "button_accent", Localize("Champions"), {0.0f, -62.0f}, {250.0f, 100.0f},
-                [&champions] { champions.OpenScreen(); });
+  BuildAlbumEntries(world, entry, album, champions);
 
   engine::GameObject& grant = Root(world, "GrantedPackCanvas", kGrantOrder);
   BuildGrantedPackScreen(grant);

@@ -11,6 +11,7 @@
 #include "game/online/PlayerNameRules.h"
 #include "game/online/PlayerRenameUI.h"
 #include "game/online/StartPlayerNameScreen.h"
+#include "game/screens/TouchKeyboardManager.h"
 #include "tests/game/support/GameWorld.h"
 
 namespace {
@@ -32,6 +33,7 @@ class NameScreen : public ::testing::Test {
   NameScreen() {
     GameInstance::S().m_IsOnline = true;
     CPlayerData::S().m_HasFinishedTutorial = true;
+    TouchKeyboardManager::Instance();
     engine::GameObject& root = g.world.CreateObject("Name");
     screen = &root.AddComponent<StartPlayerNameScreen>();
     screen->m_ScreenGroup = &g.world.CreateObject("Group", &root);
