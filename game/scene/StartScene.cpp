@@ -70,6 +70,7 @@ void BuildStartScene(engine::World& world) {
   BuildSideScreens(world);
   BuildMorePage(world);
   BuildCollection(world);
+  BuildMenuEntryCards(world);
 }
 
 }  // namespace

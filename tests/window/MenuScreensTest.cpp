@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/services/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CEventManager.h"
 #include "game/core/events/MenuEvents.h"
@@ -72,6 +73,11 @@ TEST_P(MenuScreenShots, EveryPageAndScreen) {
     ASSERT_EQ(menu->m_LastPageIndex, page);
     Shot("menu_page" + std::to_string(page));
   }
+  menu->OnPressBottomButton(1);
+  Seconds(1.5);
+  ASSERT_TRUE(engine::Button::Press(*w.world.Find("MenuCanvas/MainMenu/Slider/Page1/Content/EntryCard/Content/Open")));
+  Seconds(1.0);
+  Shot("menu_album_opened");
   settings->OpenScreen();
   Seconds(0.5);
   Shot("menu_settings");

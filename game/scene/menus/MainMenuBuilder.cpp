@@ -12,7 +12,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/collection/ChampionCollectionScreen.h"
+#include "game/collection/CollectionScreen.h"
+#include "game/economy/ShopScreen.h"
 #include "game/scene/kit/KitBadge.h"
+#include "game/scene/kit/KitButton.h"
+#include "game/scene/kit/KitShape.h"
 #include "game/scene/kit/KitColors.h"
 #include "game/scene/kit/KitLayout.h"
 #include "game/scene/kit/KitPanel.h"
@@ -83,7 +88,44 @@ engine::GameObject& BuildPage(engine::GameObject& slider, int index, MainMenuSli
   return page;
 }
 
+// A page's way into its screen: a card with the screen's glyph, name and purpose, and a button that opens it.
+// The screen is looked up when the button is pressed, so the page does not depend on the order builders run in.
+template <class Screen>
+void EntryCard(engine::World& world, int page, const char* icon, const char* titleTerm, const char* captionTerm) {
+  engine::GameObject* content = world.Find("MenuCanvas/MainMenu/Slider/Page" + std::to_string(page) + "/Content");
+  if (content == nullptr) return;
+  kit::PanelParts card = kit::Panel(*content, "EntryCard", {960, 620});
+  kit::Place(*card.root, kit::kTop, {0, -40}, {960, 620});
+  engine::GameObject& disc = kit::Node(*card.content, "Disc");
+  kit::Place(disc, kit::kTop, {0, -10}, {190, 190});
+  kit::RoundBox(disc, "Back", 95, kit::color::kTitleBar);
+  engine::GameObject& glyph = kit::Node(disc, "Icon");
+  kit::Fill(glyph, 38);
+  auto& image = glyph.AddComponent<engine::Image>();
+  image.SetSprite(std::string("kit_icon_") + icon);
+  image.SetRaycastTarget(false);
+  engine::GameObject& title = kit::Node(*card.content, "TitleBox");
+  kit::Band(title, 215, 620 - 72 - 285, 10);
+  kit::AddText(title, "Title", titleTerm, kit::TextStyle::Heading);
+  engine::GameObject& caption = kit::Node(*card.content, "CaptionBox");
+  kit::Band(caption, 290, 620 - 72 - 370, 10);
+  kit::AddText(caption, "Caption", captionTerm, kit::TextStyle::Caption);
+  engine::Button& open = kit::Button(*card.content, "Open", "Open", kit::ButtonStyle::Primary, {440, 136});
+  kit::Place(open.gameObject(), kit::kBottom, {0, 6}, {440, 136});
+  engine::World* at = &world;
+  open.onClick.AddListener([at] {
+    const auto screens = at->FindComponents<Screen>();
+    if (!screens.empty()) screens.front()->OpenScreen();
+  });
+}
+
 }  // namespace
+
+void BuildMenuEntryCards(engine::World& world) {
+  EntryCard<ShopScreen>(world, 0, "gem", "Gem Shop", "Gems, coins and premium packs");
+  EntryCard<CollectionScreen>(world, 1, "album", "Album", "Every card you own, in five sort orders");
+  EntryCard<ChampionCollectionScreen>(world, 4, "crown", "Champions", "The champion cards of your seasons");
+}
 
 void BuildMenuManagers(engine::World& world, engine::GameObject& managers) {
   // Analytics reports also go to a JSON-lines file in the data folder, a mebibyte at most before it rotates.
@@ -107,7 +149,7 @@ void BuildMenuManagers(engine::World& world, engine::GameObject& managers) {
 void BuildMainMenu(engine::World& world) {
   engine::Canvas& canvas = engine::Canvas::Create(world, "MenuCanvas");
   // Above the shop and its counters; the pages leave the counters' strip open, so they show on every page.
-  canvas.SetSortingOrder(20);
+  canvas.SetSortingOrder(15);
   engine::GameObject& root = kit::Node(canvas.gameObject(), "MainMenu");
   kit::Fill(root);
 

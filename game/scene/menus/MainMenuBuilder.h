@@ -15,3 +15,6 @@ void BuildMenuManagers(engine::World& world, engine::GameObject& managers);
 //   MenuCanvas/MainMenu/BottomBar/Buttons/Tab<i>   the page's bottom button
 // Other areas' builders find their page's "Content" by this path.
 void BuildMainMenu(engine::World& world);
+
+// The pages' ways into their screens (gem shop, album, champions): built after those screens' builders.
+void BuildMenuEntryCards(engine::World& world);
