@@ -1,13 +1,17 @@
 #include "game/economy/EconomyDump.h"
 
+#include <numeric>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/cards/CardKind.h"
 #include "game/cards/CardOpeningSequence.h"
 #include "game/core/GameInstance.h"
 #include "game/economy/CurrencyParticleSpawnerManager.h"
+#include "game/economy/DailyRewardScreen.h"
 #include "game/economy/EconomyLinks.h"
+#include "game/economy/FameTable.h"
 #include "game/economy/OfflineMoneyScreen.h"
 #include "game/economy/ShopGameMode.h"
 #include "game/economy/ShopScreen.h"
@@ -19,6 +23,21 @@ nlohmann::json Amount(const BigNumberValue& v) {
   return {{"value", v.value},
           {"notation", static_cast<int>(v.notation)},
           {"text", GameInstance::GetBigNumberValueString(v, true)}};
+}
+
+// The earning as the catalogue's rule gives it for the collection as it stands, slot by slot.
+BigNumberValue EarningFromCollection() {
+  BigNumberValue total;
+  const auto& counts = CPlayerData::S().m_CardCollectedList;
+  for (int i = FameTable::kFirstIndex; i < FameTable::kEndIndex && i < static_cast<int>(counts.size()); ++i) {
+    const int count = counts[static_cast<size_t>(i)];
+    if (count < 1) continue;
+    const int fame = CardKind::GetCardFameAmount(CPlayerData::MonsterOfIndex(i), CPlayerData::BorderOfIndex(i),
+                                                 CPlayerData::FoilOfIndex(i), false);
+    total.AddValue(BigNumberValue(ENumberNotation::None, static_cast<float>(count) * static_cast<float>(fame)));
+  }
+  total.MultiplyValue(CPlayerData::GetEarningMultiplier());
+  return total;
 }
 
 }  // namespace
@@ -35,6 +54,12 @@ nlohmann::json EconomyDump::Build() {
                    {"max", player.m_EnergyPointMax},
                    {"timeGathered", player.m_EnergyTimeGathered}};
   out["offlineWaiting"] = Amount(player.m_OfflineMoneyGathered);
+  out["cardCount"] = std::accumulate(player.m_CardCollectedList.begin(), player.m_CardCollectedList.end(), 0);
+  // Whether the shop's income is the one the collection earns now: it is recomputed after every new card.
+  out["earningMatchesCollection"] = EarningFromCollection() == shopStatics.m_TotalFame;
+  const auto daily = engine::World::Require().FindComponents<DailyRewardScreen>();
+  out["dailyRewardButton"] = !daily.empty() && daily.front()->m_DailyRewardBtn != nullptr &&
+                             daily.front()->m_DailyRewardBtn->activeSelf();
   out["offlineTimeToEvaluate"] = GameInstance::S().m_OfflineTimeToEvaluate;
   out["coins"] = Amount(player.m_CoinValue);
   out["gems"] = player.m_GemAmount;

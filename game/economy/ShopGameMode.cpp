@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardOpeningSequence.h"
@@ -248,6 +250,8 @@ void ShopGameMode::OnPressBuyMultiCardPack() {
     return;
   }
   GameInstance::S().m_CanDragMainMenuSlider = false;
+  for (engine::Image* pack : m_MultiPackConfirmPackImages)
+    if (pack != nullptr) pack->SetSprite("pack_" + std::to_string(m_CurrentSelectedPackIndex));
   if (m_MultiCardPackBuyConfirmScreen != nullptr) m_MultiCardPackBuyConfirmScreen->SetActive(true);
   EconomyLinks::PlayGenericConfirm();
 }

@@ -14,6 +14,7 @@
 namespace engine {
 class Animation;
 class GameObject;
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -83,6 +84,7 @@ class ShopGameMode final : public CSingleton<ShopGameMode> {
   engine::Text* m_EarningPerMinuteText2 = nullptr;
   engine::GameObject* m_BuyCardPackBtn = nullptr;
   engine::GameObject* m_MultiCardPackBuyConfirmScreen = nullptr;
+  std::vector<engine::Image*> m_MultiPackConfirmPackImages;  // show the selected pack five times
   std::vector<engine::Animation*> m_CardPackAnimList;
   std::vector<engine::Transform*> m_CardPackViewTargetList;
   GameCameraMovement* m_Camera = nullptr;

@@ -130,11 +130,13 @@ void BuildMultiConfirm(ShopGameMode& shop, engine::GameObject& hud) {
   W::Picture(panel, "Back", "econ_panel", {0, 0}, {880, 660});
   W::Picture(panel, "Ribbon", "econ_ribbon", {0.0f, 300.0f}, {700, 150});
   W::Label(panel, "Title", Localize("Open 5 packs?"), 54, W::kWhite, {0.0f, 312.0f}, {560, 90});
-  for (int i = 0; i < 5; ++i)
-    W::Picture(panel, "Pack" + std::to_string(i), "pack_0", {(static_cast<float>(i) - 2.0f) * 120.0f, 90.0f}, {120, 180})
-        .gameObject()
-        .GetComponent<engine::RectTransform>()
-        ->SetLocalEulerAngles({0, 0, (static_cast<float>(i) - 2.0f) * -6.0f});
+  for (int i = 0; i < 5; ++i) {
+    engine::Image& pack =
+        W::Picture(panel, "Pack" + std::to_string(i), "pack_0", {(static_cast<float>(i) - 2.0f) * 120.0f, 90.0f}, {120, 180});
+    pack.gameObject().GetComponent<engine::RectTransform>()->SetLocalEulerAngles(
+        {0, 0, (static_cast<float>(i) - 2.0f) * -6.0f});
+    shop.m_MultiPackConfirmPackImages.push_back(&pack);
+  }
   W::Label(panel, "Body", Localize("35 cards dealt at once."), 40, W::kInk, {0.0f, -60.0f}, {760, 70});
   W::PushButton(panel, "ConfirmButton", "button_primary", Localize("Open"), {180.0f, -200.0f}, {340, 130},
                 [&shop] { shop.OnPressBuyMultiCardPackConfirm(); });
