@@ -39,9 +39,11 @@ class EconomyScreens : public ::testing::Test {
     ASSERT_NE(reveal, nullptr);
   }
 
+  // Game time without drawing: only the shots are drawn.
   void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60.0 + 0.5); ++i) w.host->Frame();
+    for (int i = 0; i < static_cast<int>(s * 60.0 + 0.5); ++i) Frame();
   }
+  void Frame() { w.world.Tick(1.0f / 60.0f); }
 
   Pixels Shot(const std::string& name) {
     Pixels frame = w.Draw();
@@ -54,19 +56,19 @@ class EconomyScreens : public ::testing::Test {
   void Drag(engine::Vector2 from, engine::Vector2 delta, int frames, bool hold = false) {
     auto& input = engine::Input::Of(w.world);
     input.FeedPointerDown(from);
-    w.host->Frame();
+    Frame();
     for (int i = 1; i <= frames; ++i) {
       input.FeedPointerMove(from + delta * (static_cast<float>(i) / static_cast<float>(frames)));
-      w.host->Frame();
+      Frame();
     }
     if (hold) return;
     input.FeedPointerUp(from + delta);
-    w.host->Frame();
+    Frame();
   }
 
   void Release(engine::Vector2 at) {
     engine::Input::Of(w.world).FeedPointerUp(at);
-    w.host->Frame();
+    Frame();
   }
 
   SDL_Rect PixelsOf(const std::string& path) const {
