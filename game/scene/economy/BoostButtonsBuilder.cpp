@@ -17,10 +17,10 @@ using W = EconomyWidgets;
 
 engine::GameObject& Boost(engine::GameObject& column, const std::string& name, const std::string& kind,
                           const char* term, float y, std::function<void()> onClick) {
-  engine::GameObject& button = W::PushButton(column, name, "econ_boost_" + kind, "", {0.0f, y}, {150, 150},
+  engine::GameObject& button = W::PushButton(column, name, "econ_boost_" + kind, "", {0.0f, y}, {124, 124},
                                              std::move(onClick))
                                    .gameObject();
-  W::Label(button, "Caption", Localize(term), 28, W::kWhite, {0.0f, -86.0f}, {190, 40});
+  W::Label(button, "Caption", Localize(term), 24, W::kWhite, {0.0f, -74.0f}, {170, 34});
   engine::AnimationClip bob("Bob", 1.6f, engine::WrapMode::Loop);
   bob.Track("", engine::AnimatedProperty::RotationZ,
             engine::AnimationCurve{{0.0f, -4.0f}, {0.8f, 4.0f}, {1.6f, -4.0f}});
@@ -34,7 +34,7 @@ engine::GameObject& Boost(engine::GameObject& column, const std::string& name, c
 }  // namespace
 
 WatchAdScreen& BuildBoostButtons(engine::GameObject& hud) {
-  engine::GameObject& column = W::Node(hud, "Boosts", {455.0f, 60.0f}, {170, 900});
+  engine::GameObject& column = W::Node(hud, "Boosts", {478.0f, 60.0f}, {150, 900});
   auto& screen = column.AddComponent<WatchAdScreen>();
   screen.m_WatchAdBtn_Money = &Boost(column, "MoneyBoost", "money", "Free coins", 330.0f,
                                      [&screen] { screen.OpenMoneyBoostScreen(); });

@@ -19,10 +19,10 @@ DailyRewardScreen& BuildDailyReward(engine::GameObject& hud, engine::GameObject&
   engine::GameObject& holder = W::Node(modals, "DailyReward", {0, 0}, {10, 10});
   auto& screen = holder.AddComponent<DailyRewardScreen>();
   engine::GameObject& button =
-      W::PushButton(hud, "DailyRewardButton", "econ_boost_daily", "", {-455.0f, 390.0f}, {150, 150},
+      W::PushButton(hud, "DailyRewardButton", "econ_boost_daily", "", {-478.0f, 390.0f}, {124, 124},
                     [&screen] { screen.OpenScreen(); })
           .gameObject();
-  W::Label(button, "Caption", Localize("Daily gift"), 28, W::kWhite, {0.0f, -86.0f}, {190, 40});
+  W::Label(button, "Caption", Localize("Daily gift"), 24, W::kWhite, {0.0f, -74.0f}, {170, 34});
   engine::AnimationClip wiggle("Wiggle", 2.0f, engine::WrapMode::Loop);
   wiggle.Track("", engine::AnimatedProperty::RotationZ,
                engine::AnimationCurve{{0.0f, 0.0f}, {1.6f, 0.0f}, {1.7f, 10.0f}, {1.8f, -10.0f}, {1.9f, 6.0f}, {2.0f, 0.0f}});
@@ -31,19 +31,15 @@ DailyRewardScreen& BuildDailyReward(engine::GameObject& hud, engine::GameObject&
   anim.SetDefaultClip("Wiggle");
   screen.m_DailyRewardBtn = &button;
 
-  engine::GameObject& group = W::Layer(holder, "Panel");
-  group.GetComponent<engine::RectTransform>();
-  W::Blocker(group, "Shade", 0.65f);
-  engine::GameObject& panel = W::Node(group, "Box", {0.0f, 40.0f}, {860, 760});
-  W::Picture(panel, "Back", "econ_panel", {0, 0}, {860, 760});
-  W::Picture(panel, "Ribbon", "econ_ribbon", {0.0f, 350.0f}, {700, 154});
-  W::Label(panel, "Title", Localize("Daily gift"), 54, W::kWhite, {0.0f, 362.0f}, {560, 90});
-  W::Picture(panel, "Gift", "econ_boost_daily", {0.0f, 120.0f}, {260, 260});
-  W::Label(panel, "Body", Localize("Come back every day for free gems!"), 38, W::kInk, {0.0f, -80.0f}, {760, 70});
-  W::PushButton(panel, "ClaimButton", "button_gem", Localize("Claim"), {0.0f, -240.0f}, {400, 140},
-                [&screen] { screen.OnPressClaimReward(); });
-  W::PushButton(panel, "CloseButton", "button_close", "", {370.0f, 350.0f}, {100, 100},
-                [&screen] { screen.CloseScreen(); });
+  W::Modal modal = W::KitModal(holder, "Panel", "Daily gift", {0.0f, 40.0f}, {860, 760}, [&screen] { screen.CloseScreen(); });
+  engine::GameObject& panel = *modal.panel;
+  W::Picture(panel, "Gift", "econ_boost_daily", {0.0f, 110.0f}, {250, 250});
+  W::Label(panel, "Body", Localize("Come back every day for free gems!"), 38, W::kInk, {0.0f, -80.0f}, {760, 70},
+           engine::TextAnchor::MiddleCenter, false);
+  W::KitButton(panel, "ClaimButton", "Claim", kit::ButtonStyle::Gem, {0.0f, -250.0f}, {400, 136},
+               [&screen] { screen.OnPressClaimReward(); });
+  engine::GameObject& group = *modal.root;
   screen.m_ScreenGroup = &group;
+  group.SetActive(false);
   return screen;
 }

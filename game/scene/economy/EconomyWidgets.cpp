@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scene/kit/KitPanel.h"
 
 engine::GameObject& EconomyWidgets::Node(engine::GameObject& parent, const std::string& name, engine::Vector2 centre,
                                          engine::Vector2 size) {
@@ -75,4 +76,24 @@ engine::GameObject& EconomyWidgets::Blocker(engine::GameObject& parent, const st
   shade.SetColor({0.02f, 0.01f, 0.05f, alpha});
   shade.SetRaycastTarget(true);  // taps stop here
   return layer;
+}
+
+engine::Button& EconomyWidgets::KitButton(engine::GameObject& parent, const std::string& name, const std::string& term,
+                                          kit::ButtonStyle style, engine::Vector2 centre, engine::Vector2 size,
+                                          std::function<void()> onClick) {
+  engine::Button& button = kit::Button(parent, name, term, style, size);
+  if (auto* rt = button.gameObject().GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition(centre);
+  if (onClick) button.onClick.AddListener(std::move(onClick));
+  return button;
+}
+
+EconomyWidgets::Modal EconomyWidgets::KitModal(engine::GameObject& parent, const std::string& name,
+                                               const std::string& titleTerm, engine::Vector2 centre,
+                                               engine::Vector2 size, std::function<void()> onClose) {
+  engine::GameObject& root = kit::Backdrop(parent, name);
+  kit::PanelParts panel = kit::Panel(root, "Panel", size);
+  panel.root->GetComponent<engine::RectTransform>()->SetAnchoredPosition(centre);
+  kit::TitleBarParts bar = kit::TitleBar(*panel.root, titleTerm, static_cast<bool>(onClose));
+  if (bar.close != nullptr && onClose) bar.close->onClick.AddListener(std::move(onClose));
+  return {&root, panel.root};
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Vector.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/TextAnchor.h"
+#include "game/scene/kit/KitButton.h"
 
 namespace engine {
 class Button;
@@ -39,6 +40,18 @@ class EconomyWidgets {
   static engine::Button& PushButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                                     const std::string& text, engine::Vector2 centre, engine::Vector2 size,
                                     std::function<void()> onClick, engine::Text** caption = nullptr);
+  // The interface kit's pill button with a label term, placed by its centre.
+  static engine::Button& KitButton(engine::GameObject& parent, const std::string& name, const std::string& term,
+                                   kit::ButtonStyle style, engine::Vector2 centre, engine::Vector2 size,
+                                   std::function<void()> onClick);
+  // A modal panel of the kit: the dimmed backdrop that swallows taps (returned: the screen's root group), and
+  // in it a panel of `size` with a title bar; the title bar's close button runs `onClose` when given.
+  struct Modal {
+    engine::GameObject* root = nullptr;
+    engine::GameObject* panel = nullptr;
+  };
+  static Modal KitModal(engine::GameObject& parent, const std::string& name, const std::string& titleTerm,
+                        engine::Vector2 centre, engine::Vector2 size, std::function<void()> onClose);
   // A full-screen layer that swallows taps (modal panels).
   static engine::GameObject& Blocker(engine::GameObject& parent, const std::string& name, float alpha);
 };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +19,8 @@
 #include "game/economy/ShopItemUI.h"
 #include "game/economy/ShopScreen.h"
 #include "game/scene/economy/EconomyWidgets.h"
+#include "game/scene/kit/KitColors.h"
+#include "game/scene/kit/KitShape.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ ShopItemUI& Tile(engine::GameObject& content, float contentHeight, const ShopIte
                  int goldIndex) {
   const float y = contentHeight * 0.5f - kTileH * 0.5f - static_cast<float>(index) * (kTileH + 16.0f);
   engine::GameObject& tile = W::Node(content, std::string("Item_") + ShopItemName(entry.item), {0.0f, y}, {920, kTileH});
-  W::Picture(tile, "Back", "econ_panel", {0, 0}, {920, kTileH});
+  kit::RoundBox(tile, "Back", 28.0f, kit::color::kPanelInset, 0.0f);
   auto& ui = tile.AddComponent<ShopItemUI>();
   ui.m_ShopItem = entry.item;
   ui.m_GemCost = entry.gemCost;
@@ -56,12 +59,12 @@ ShopItemUI& Tile(engine::GameObject& content, float contentHeight, const ShopIte
     W::Label(tile, "Detail", Localize("7 cards, more foils"), 30, W::kInk, {-40.0f, -20.0f}, {360, 50},
              engine::TextAnchor::MiddleLeft, false);
   }
-  engine::Text* price = nullptr;
-  W::PushButton(tile, "BuyButton", "button_gem", "", {290.0f, 0.0f}, {260, 120}, [&ui] { ui.OnPressButton(); }, &price);
-  price->SetFontSize(44);
-  price->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({26.0f, 6.0f});
-  W::Picture(*tile.Find("BuyButton"), "Gem", "icon_gem", {-70.0f, 6.0f}, {64, 64});
-  ui.m_GemCostText = price;
+  engine::Button& buy = W::KitButton(tile, "BuyButton", "", kit::ButtonStyle::Gem, {290.0f, 0.0f}, {270, 124},
+                                     [&ui] { ui.OnPressButton(); });
+  engine::GameObject* label = buy.gameObject().Find("Label");
+  if (label != nullptr) label->GetComponent<engine::RectTransform>()->SetAnchoredPosition({30.0f, 0.0f});
+  W::Picture(buy.gameObject(), "Gem", "icon_gem", {-72.0f, 4.0f}, {64, 64});
+  ui.m_GemCostText = label != nullptr ? label->GetComponent<engine::Text>() : nullptr;
   engine::GameObject& arrow = W::Node(tile, "Arrow", {-430.0f, 0.0f}, {90, 90});
   W::Label(arrow, "Mark", ">", 90, W::kGold, {0, 0}, {90, 90});
   engine::AnimationClip nudge("Nudge", 0.8f, engine::WrapMode::Loop);
@@ -79,17 +82,14 @@ ShopItemUI& Tile(engine::GameObject& content, float contentHeight, const ShopIte
 ShopScreen& BuildGemShop(engine::GameObject& layer, CardOpeningSequence& reveal, const CurrencyManager& counters) {
   engine::GameObject& holder = W::Node(layer, "GemShop", {0, 0}, {10, 10});
   auto& screen = holder.AddComponent<ShopScreen>();
-  engine::GameObject& group = W::Layer(holder, "Screen");
-  W::Blocker(group, "Shade", 0.55f);
-  engine::GameObject& panel = W::Node(group, "Panel", {0.0f, -40.0f}, {1020, 1640});
-  W::Picture(panel, "Back", "econ_panel_dark", {0, 0}, {1020, 1640});
-  W::Picture(panel, "Ribbon", "econ_ribbon", {0.0f, 780.0f}, {760, 166});
-  W::Label(panel, "Title", Localize("Gem Shop"), 60, W::kWhite, {0.0f, 792.0f}, {560, 90});
+  W::Modal modal = W::KitModal(holder, "Screen", "Gem Shop", {0.0f, -40.0f}, {1020, 1640}, [&screen] { screen.CloseScreen(); });
+  engine::GameObject& group = *modal.root;
+  engine::GameObject& panel = *modal.panel;
   W::Picture(panel, "CoinIcon", "icon_coin", {-420.0f, 660.0f}, {64, 64});
-  screen.m_MoneyText = &W::Label(panel, "Coins", "", 40, W::kCream, {-250.0f, 660.0f}, {280, 60},
+  screen.m_MoneyText = &W::Label(panel, "Coins", "", 40, W::kInk, {-250.0f, 660.0f}, {280, 60},
                                  engine::TextAnchor::MiddleLeft);
   W::Picture(panel, "GemIcon", "icon_gem", {100.0f, 660.0f}, {64, 64});
-  screen.m_GemText = &W::Label(panel, "Gems", "", 40, W::kCream, {260.0f, 660.0f}, {280, 60},
+  screen.m_GemText = &W::Label(panel, "Gems", "", 40, W::kInk, {260.0f, 660.0f}, {280, 60},
                                engine::TextAnchor::MiddleLeft);
   screen.m_MoneyTextFollow = counters.m_CoinText;
   screen.m_GemTextFollow = counters.m_GemText;
@@ -120,7 +120,6 @@ ShopScreen& BuildGemShop(engine::GameObject& layer, CardOpeningSequence& reveal,
   screen.m_MinPosX = 0.0f;
   screen.m_MaxPosX = std::max(0.0f, listHeight - 1360.0f);
 
-  W::PushButton(panel, "CloseButton", "button_close", "", {440.0f, 780.0f}, {110, 110}, [&screen] { screen.CloseScreen(); });
   engine::GameObject& notice = W::Node(group, "NotEnoughGem", {0.0f, -760.0f}, {900, 110});
   W::Tint(notice, "Back", {0.6f, 0.08f, 0.12f, 0.92f}, {0, 0}, {900, 100});
   W::Label(notice, "Text", Localize("Not enough gems"), 46, W::kWhite, {0, 0}, {880, 90});

@@ -16,18 +16,17 @@ using W = EconomyWidgets;
 NotEnoughGoldGemScreen& BuildNotEnoughPanel(engine::GameObject& modals) {
   engine::GameObject& holder = W::Node(modals, "NotEnough", {0, 0}, {10, 10});
   auto& screen = holder.AddComponent<NotEnoughGoldGemScreen>();
-  engine::GameObject& coins = W::Layer(holder, "Coins");
-  W::Blocker(coins, "Shade", 0.6f);
-  engine::GameObject& panel = W::Node(coins, "Box", {0.0f, 40.0f}, {860, 640});
-  W::Picture(panel, "Back", "econ_panel", {0, 0}, {860, 640});
-  W::Picture(panel, "Ribbon", "econ_ribbon", {0.0f, 290.0f}, {700, 154});
-  W::Label(panel, "Title", Localize("Not enough coins"), 52, W::kWhite, {0.0f, 302.0f}, {560, 90});
-  W::Picture(panel, "Coins", "econ_coin_pile_0", {0.0f, 110.0f}, {240, 200});
-  W::Label(panel, "Body", Localize("Get more coins in the gem shop."), 38, W::kInk, {0.0f, -40.0f}, {760, 70});
-  W::PushButton(panel, "GoShopButton", "button_gem", Localize("Gem shop"), {180.0f, -190.0f}, {340, 130},
-                [&screen] { screen.OnPressGoShop(0); });
-  W::PushButton(panel, "CloseButton", "button_danger", Localize("Close"), {-180.0f, -190.0f}, {340, 130},
-                [&screen] { screen.OnPressCloseScreen(); });
+  W::Modal modal = W::KitModal(holder, "Coins", "Not enough coins", {0.0f, 40.0f}, {860, 660}, {});
+  engine::GameObject& panel = *modal.panel;
+  W::Picture(panel, "Coins", "econ_coin_pile_0", {0.0f, 90.0f}, {240, 200});
+  W::Label(panel, "Body", Localize("Get more coins in the gem shop."), 38, W::kInk, {0.0f, -60.0f}, {760, 70},
+           engine::TextAnchor::MiddleCenter, false);
+  W::KitButton(panel, "GoShopButton", "Gem shop", kit::ButtonStyle::Gem, {180.0f, -210.0f}, {340, 136},
+               [&screen] { screen.OnPressGoShop(0); });
+  W::KitButton(panel, "CloseButton", "Close", kit::ButtonStyle::Danger, {-180.0f, -210.0f}, {340, 136},
+               [&screen] { screen.OnPressCloseScreen(); });
+  engine::GameObject& coins = *modal.root;
+  coins.SetActive(false);
   screen.m_ScreenList = {&coins};
   return screen;
 }

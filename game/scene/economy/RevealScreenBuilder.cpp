@@ -253,10 +253,10 @@ void BuildMultiGrid(CardOpeningSequence& seq, engine::GameObject& ui) {
 
 void BuildButtons(CardOpeningSequence& seq, engine::GameObject& ui) {
   engine::GameObject& buttons = W::Node(ui, "Continue", {0.0f, -720.0f}, {1000, 170});
-  W::PushButton(buttons, "TakeButton", "button_primary", Localize("Take"), {-230.0f, 0.0f}, {420, 140},
-                [&seq] { seq.OnPressFinishGetCard(); });
-  W::PushButton(buttons, "TradeButton", "button_secondary", Localize("Trade"), {230.0f, 0.0f}, {420, 140},
-                [&seq] { seq.OnPressTradeCard(); });
+  W::KitButton(buttons, "TakeButton", "Take", kit::ButtonStyle::Primary, {-230.0f, 0.0f}, {420, 140},
+               [&seq] { seq.OnPressFinishGetCard(); });
+  W::KitButton(buttons, "TradeButton", "Trade", kit::ButtonStyle::Secondary, {230.0f, 0.0f}, {420, 140},
+               [&seq] { seq.OnPressTradeCard(); });
   seq.m_TapToContinueGrp = &buttons;
 }
 

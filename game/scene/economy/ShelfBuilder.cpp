@@ -45,7 +45,7 @@ float ShelfX(int pack) {
   while (kShelfOf[first] != kShelfOf[pack]) ++first;
   int count = 0;
   for (int i = 0; i < kPackCount; ++i) count += kShelfOf[i] == kShelfOf[pack] ? 1 : 0;
-  const float spacing = count == 4 ? 235.0f : 285.0f;
+  const float spacing = count == 4 ? 225.0f : 285.0f;
   return (static_cast<float>(pack - first) - static_cast<float>(count - 1) * 0.5f) * spacing;
 }
 
@@ -87,61 +87,61 @@ void BuildPacks(ShopGameMode& shop, engine::GameObject& shelves) {
 }
 
 void BuildBuyPanel(ShopGameMode& shop, engine::GameObject& hud) {
-  engine::GameObject& panel = W::Node(hud, "BuyPanel", {0.0f, -585.0f}, {1000, 300});
-  W::Picture(panel, "Back", "econ_panel_dark", {0, 0}, {1000, 300});
-  W::Label(panel, "Title", Localize("Open a pack!"), 44, W::kGold, {0.0f, 100.0f}, {900, 60});
-  engine::Text* single = nullptr;
-  engine::Text* multi = nullptr;
-  W::PushButton(panel, "BuyButton", "button_primary", "", {-235.0f, -30.0f}, {440, 150},
-                [&shop] { shop.OnPressBuyCardPack(); }, &single);
-  W::PushButton(panel, "BuyMultiButton", "button_accent", "", {235.0f, -30.0f}, {440, 150},
-                [&shop] { shop.OnPressBuyMultiCardPack(); }, &multi);
-  for (engine::Text* caption : {single, multi}) {
-    caption->SetFontSize(40);
-    caption->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, 22.0f});
-  }
-  single->SetText(Localize("1 Pack"));
-  multi->SetText(Localize("5 Packs"));
-  engine::GameObject* singleButton = panel.Find("BuyButton");
-  engine::GameObject* multiButton = panel.Find("BuyMultiButton");
-  W::Picture(*singleButton, "Coin", "icon_coin", {-70.0f, -28.0f}, {46, 46});
-  W::Picture(*multiButton, "Coin", "icon_coin", {-70.0f, -28.0f}, {46, 46});
-  shop.m_PriceText = &W::Label(*singleButton, "Price", "", 38, W::kWhite, {60.0f, -28.0f}, {200, 50},
+  // Between the lowest shelf and the livestream window, clear of the bottom bar.
+  engine::GameObject& panel = W::Node(hud, "BuyPanel", {0.0f, -315.0f}, {1000, 210});
+  W::Picture(panel, "Back", "econ_panel_dark", {0, 0}, {1000, 210});
+  engine::GameObject* singleButton =
+      &W::KitButton(panel, "BuyButton", "1 Pack", kit::ButtonStyle::Primary, {-235.0f, 14.0f}, {440, 136},
+                    [&shop] { shop.OnPressBuyCardPack(); })
+           .gameObject();
+  engine::GameObject* multiButton =
+      &W::KitButton(panel, "BuyMultiButton", "5 Packs", kit::ButtonStyle::Accent, {235.0f, 14.0f}, {440, 136},
+                    [&shop] { shop.OnPressBuyMultiCardPack(); })
+           .gameObject();
+  for (engine::GameObject* button : {singleButton, multiButton})
+    if (engine::GameObject* label = button->Find("Label")) {
+      auto* rt = label->GetComponent<engine::RectTransform>();
+      rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+      rt->SetSizeDelta({400.0f, 60.0f});
+      rt->SetAnchoredPosition({0.0f, 30.0f});
+    }
+  W::Picture(*singleButton, "Coin", "icon_coin", {-70.0f, -34.0f}, {40, 40});
+  W::Picture(*multiButton, "Coin", "icon_coin", {-70.0f, -34.0f}, {40, 40});
+  shop.m_PriceText = &W::Label(*singleButton, "Price", "", 32, W::kWhite, {60.0f, -34.0f}, {200, 44},
                                engine::TextAnchor::MiddleLeft);
-  shop.m_MultiPackPriceText = &W::Label(*multiButton, "Price", "", 38, W::kWhite, {60.0f, -28.0f}, {200, 50},
+  shop.m_MultiPackPriceText = &W::Label(*multiButton, "Price", "", 32, W::kWhite, {60.0f, -34.0f}, {200, 44},
                                         engine::TextAnchor::MiddleLeft);
   shop.m_BuyCardPackBtn = &panel;
 }
 
 void BuildEarningBanner(ShopGameMode& shop, engine::GameObject& hud) {
-  engine::GameObject& banner = W::Node(hud, "EarningBanner", {-60.0f, -330.0f}, {720, 100});
-  W::Picture(banner, "Back", "econ_counter_bar", {0, 0}, {720, 100});
-  W::Picture(banner, "Icon", "icon_coin", {-300.0f, 0.0f}, {64, 64});
-  shop.m_EarningPerMinuteText = &W::Label(banner, "Text", "", 40, W::kCream, {30.0f, 0.0f}, {600, 80});
+  // Under the counters, on the right: what the shop earns a minute.
+  engine::GameObject& banner = W::Node(hud, "EarningBanner", {250.0f, 788.0f}, {540, 62});
+  W::Picture(banner, "Back", "econ_counter_bar", {0, 0}, {540, 62});
+  W::Picture(banner, "Icon", "icon_coin", {-235.0f, 0.0f}, {46, 46});
+  shop.m_EarningPerMinuteText = &W::Label(banner, "Text", "", 30, W::kCream, {20.0f, 0.0f}, {460, 50});
   // The second earning line sits under the buy buttons.
-  shop.m_EarningPerMinuteText2 = &W::Label(*hud.Find("BuyPanel"), "Earning", "", 30, W::kCream, {0.0f, -125.0f},
-                                           {900, 44}, engine::TextAnchor::MiddleCenter, false);
+  shop.m_EarningPerMinuteText2 = &W::Label(*hud.Find("BuyPanel"), "Earning", "", 26, W::kCream, {0.0f, -80.0f},
+                                           {900, 36}, engine::TextAnchor::MiddleCenter, false);
 }
 
 void BuildMultiConfirm(ShopGameMode& shop, engine::GameObject& hud) {
-  engine::GameObject& modal = W::Layer(hud, "MultiPackConfirm");
-  W::Blocker(modal, "Shade", 0.6f);
-  engine::GameObject& panel = W::Node(modal, "Panel", {0.0f, 40.0f}, {880, 660});
-  W::Picture(panel, "Back", "econ_panel", {0, 0}, {880, 660});
-  W::Picture(panel, "Ribbon", "econ_ribbon", {0.0f, 300.0f}, {700, 150});
-  W::Label(panel, "Title", Localize("Open 5 packs?"), 54, W::kWhite, {0.0f, 312.0f}, {560, 90});
+  W::Modal confirm = W::KitModal(hud, "MultiPackConfirm", "Open 5 packs?", {0.0f, 40.0f}, {880, 680}, {});
+  engine::GameObject& modal = *confirm.root;
+  engine::GameObject& panel = *confirm.panel;
   for (int i = 0; i < 5; ++i) {
     engine::Image& pack =
-        W::Picture(panel, "Pack" + std::to_string(i), "pack_0", {(static_cast<float>(i) - 2.0f) * 120.0f, 90.0f}, {120, 180});
+        W::Picture(panel, "Pack" + std::to_string(i), "pack_0", {(static_cast<float>(i) - 2.0f) * 120.0f, 70.0f}, {120, 180});
     pack.gameObject().GetComponent<engine::RectTransform>()->SetLocalEulerAngles(
         {0, 0, (static_cast<float>(i) - 2.0f) * -6.0f});
     shop.m_MultiPackConfirmPackImages.push_back(&pack);
   }
-  W::Label(panel, "Body", Localize("35 cards dealt at once."), 40, W::kInk, {0.0f, -60.0f}, {760, 70});
-  W::PushButton(panel, "ConfirmButton", "button_primary", Localize("Open"), {180.0f, -200.0f}, {340, 130},
-                [&shop] { shop.OnPressBuyMultiCardPackConfirm(); });
-  W::PushButton(panel, "CancelButton", "button_danger", Localize("Cancel"), {-180.0f, -200.0f}, {340, 130},
-                [&shop] { shop.OnPressCancelBuyMultiCardPack(); });
+  W::Label(panel, "Body", Localize("35 cards dealt at once."), 40, W::kInk, {0.0f, -80.0f}, {760, 70},
+           engine::TextAnchor::MiddleCenter, false);
+  W::KitButton(panel, "ConfirmButton", "Open", kit::ButtonStyle::Primary, {180.0f, -220.0f}, {340, 136},
+               [&shop] { shop.OnPressBuyMultiCardPackConfirm(); });
+  W::KitButton(panel, "CancelButton", "Cancel", kit::ButtonStyle::Danger, {-180.0f, -220.0f}, {340, 136},
+               [&shop] { shop.OnPressCancelBuyMultiCardPack(); });
   modal.SetActive(false);
   shop.m_MultiCardPackBuyConfirmScreen = &modal;
 }

@@ -70,12 +70,12 @@ CurrencyParticleSpawner& Spawner(engine::GameObject& particles, ECurrencyType ty
 
 void BuildPaymentFloat(engine::GameObject& hud) {
   engine::GameObject& holder = W::Node(hud, "CustomerPayment", {0.0f, 0.0f}, {10, 10});
-  engine::GameObject& floating = W::Node(holder, "Float", {0.0f, -260.0f}, {520, 120});
+  engine::GameObject& floating = W::Node(holder, "Float", {0.0f, 560.0f}, {520, 120});
   floating.AddComponent<engine::CanvasGroup>();
   W::Picture(floating, "Coin", "icon_coin", {-150.0f, 0.0f}, {80, 80});
   engine::Text& text = W::Label(floating, "Text", "", 56, W::kGold, {40.0f, 0.0f}, {360, 90});
   AnimationClip rise(AddMoneyListener::kFloatClip, 1.2f);
-  rise.Track("Float", AnimatedProperty::AnchoredY, AnimationCurve{{0.0f, -320.0f}, {1.2f, -170.0f}});
+  rise.Track("Float", AnimatedProperty::AnchoredY, AnimationCurve{{0.0f, 520.0f}, {1.2f, 660.0f}});
   rise.Track("Float", AnimatedProperty::Alpha, AnimationCurve{{0.0f, 0.0f}, {0.15f, 1.0f}, {0.8f, 1.0f}, {1.2f, 0.0f}});
   rise.Track("Float/Coin", AnimatedProperty::RotationZ, AnimationCurve{{0.0f, 0.0f}, {1.2f, 360.0f}});
   auto& anim = holder.AddComponent<engine::Animation>();
