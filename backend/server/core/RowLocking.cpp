@@ -3,7 +3,7 @@
 namespace backend::server {
 
 void RowLocking::Use(Transaction& tx) {
-  if (tx.Engine() == SqlEngine::Postgres) tx.Execute("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
+  tx.UseReadCommitted();
 }
 
 bool RowLocking::LockPlayer(Transaction& tx, const std::string& playerId) {

@@ -78,17 +78,22 @@ void PostgresConnection::ExecScript(const std::string& sql) {
   PQclear(result);
 }
 
+void PostgresConnection::UseReadCommitted() {
+  if (BeginPending()) {
+    m_PendingBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
+  } else {
+    ExecScript("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
+  }
+}
+
+void PostgresConnection::Begin(std::string beginSql) { m_PendingBegin = std::move(beginSql); }
+
 PGresult* PostgresConnection::Run(std::string_view sql, const SqlParams& params) {
   const std::string key(sql);
   auto it = m_Prepared.find(key);
-  if (it == m_Prepared.end()) {
-    const std::string name = "s" + std::to_string(m_Prepared.size() + 1);
-    const std::string translated = ToPostgresPlaceholders(sql);
-    PGresult* prepared = PQprepare(m_Conn, name.c_str(), translated.c_str(), 0, nullptr);
-    if (PQresultStatus(prepared) != PGRES_COMMAND_OK) Fail(prepared, "prepare");
-    PQclear(prepared);
-    it = m_Prepared.emplace(key, name).first;
-  }
+  const bool prepare = it == m_Prepared.end();
+  const std::string name = prepare ? "s" + std::to_string(m_Prepared.size() + 1) : it->second;
+  const std::string translated = prepare ? ToPostgresPlaceholders(sql) : std::string();
   std::vector<std::string> texts(params.size());
   std::vector<const char*> values(params.size(), nullptr);
   for (std::size_t i = 0; i < params.size(); ++i) {
@@ -109,11 +114,61 @@ PGresult* PostgresConnection::Run(std::string_view sql, const SqlParams& params)
     }
     values[i] = texts[i].c_str();
   }
+  if (BeginPending()) {
+    if (PGresult* result = RunAfterBegin(key, translated, name, prepare, values)) return result;
+  }
+  if (prepare) {
+    PGresult* prepared = PQprepare(m_Conn, name.c_str(), translated.c_str(), 0, nullptr);
+    if (PQresultStatus(prepared) != PGRES_COMMAND_OK) Fail(prepared, "prepare");
+    PQclear(prepared);
+    m_Prepared.emplace(key, name);
+  }
   PGresult* result =
-      PQexecPrepared(m_Conn, it->second.c_str(), static_cast<int>(params.size()), values.data(), nullptr, nullptr, 0);
+      PQexecPrepared(m_Conn, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0);
   const auto status = PQresultStatus(result);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result, "execute");
   return result;
+}
+
+PGresult* PostgresConnection::RunAfterBegin(const std::string& key, const std::string& translated,
+                                            const std::string& name, bool prepare,
+                                            const std::vector<const char*>& values) {
+  const std::string begin = std::move(m_PendingBegin);
+  m_PendingBegin.clear();
+  if (PQenterPipelineMode(m_Conn) != 1) {
+    ExecScript(begin);
+    return nullptr;  // the statement goes the usual way
+  }
+  const int count = static_cast<int>(values.size());
+  bool sent = PQsendQueryParams(m_Conn, begin.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+  if (sent && prepare) sent = PQsendPrepare(m_Conn, name.c_str(), translated.c_str(), 0, nullptr) == 1;
+  if (sent) sent = PQsendQueryPrepared(m_Conn, name.c_str(), count, values.data(), nullptr, nullptr, 0) == 1;
+  if (sent) sent = PQpipelineSync(m_Conn) == 1;
+  // Each command's result is followed by a null; the sync's result ends the pipeline.
+  std::vector<ResultPtr> results;
+  const int commands = prepare ? 3 : 2;
+  for (int i = 0; sent && i < commands; ++i) {
+    ResultPtr result(PQgetResult(m_Conn));
+    if (result == nullptr) break;
+    while (PGresult* extra = PQgetResult(m_Conn)) PQclear(extra);
+    results.push_back(std::move(result));
+  }
+  while (PGresult* rest = PQgetResult(m_Conn)) {
+    const bool synced = PQresultStatus(rest) == PGRES_PIPELINE_SYNC;
+    PQclear(rest);
+    if (synced) break;
+  }
+  PQexitPipelineMode(m_Conn);
+  if (results.size() != static_cast<std::size_t>(commands)) Fail(nullptr, "execute");
+  const auto failed = [](const ResultPtr& r) {
+    const auto status = PQresultStatus(r.get());
+    return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+  };
+  for (auto& result : results) {
+    if (failed(result)) Fail(result.release(), "execute");
+  }
+  if (prepare) m_Prepared.emplace(key, name);
+  return results.back().release();
 }
 
 std::int64_t PostgresConnection::Execute(std::string_view sql, const SqlParams& params) {

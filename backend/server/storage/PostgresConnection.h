@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "backend/server/storage/Transaction.h"
 
@@ -22,6 +23,13 @@ class PostgresConnection final : public Transaction {
   std::int64_t Execute(std::string_view sql, const SqlParams& params = {}) override;
   std::vector<SqlRow> Query(std::string_view sql, const SqlParams& params = {}) override;
   [[nodiscard]] SqlEngine Engine() const override { return SqlEngine::Postgres; }
+  void UseReadCommitted() override;
+
+  // Opens a transaction with this BEGIN text, sent together with its first statement in one round trip.
+  void Begin(std::string beginSql);
+  // True while Begin's text has not been sent: no statement ran, so there is nothing to commit or roll back.
+  [[nodiscard]] bool BeginPending() const { return !m_PendingBegin.empty(); }
+  void DropPendingBegin() { m_PendingBegin.clear(); }
 
   // Runs SQL text without parameters (BEGIN, COMMIT, a migration script of several statements).
   void ExecScript(const std::string& sql);
@@ -31,10 +39,15 @@ class PostgresConnection final : public Transaction {
 
  private:
   pg_result* Run(std::string_view sql, const SqlParams& params);
+  // The pending BEGIN, the statement's preparation when it is new, and the statement, in one pipeline; null
+  // when the connection cannot pipeline (then only the BEGIN ran).
+  pg_result* RunAfterBegin(const std::string& key, const std::string& translated, const std::string& name,
+                           bool prepare, const std::vector<const char*>& values);
   [[noreturn]] void Fail(pg_result* result, std::string_view what);
 
   pg_conn* m_Conn = nullptr;
   std::unordered_map<std::string, std::string> m_Prepared;  // SQL -> statement name
+  std::string m_PendingBegin;
 };
 
 }  // namespace backend::server

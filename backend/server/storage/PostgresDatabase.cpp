@@ -11,6 +11,10 @@ namespace {
 constexpr const char* kMigrationLock = "7301940551";
 
 void RollbackQuietly(PostgresConnection& connection) {
+  if (connection.BeginPending()) {
+    connection.DropPendingBegin();
+    return;
+  }
   try {
     connection.ExecScript("ROLLBACK");
   } catch (const DbError&) {
@@ -37,10 +41,15 @@ void PostgresDatabase::RunTransaction(const std::function<void(Transaction&)>& b
     bool open = false;
     bool committing = false;
     try {
-      connection->ExecScript(readOnly ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"
-                                      : "BEGIN ISOLATION LEVEL SERIALIZABLE");
+      // The BEGIN goes out with the body's first statement; a body that ran none opened no transaction.
+      connection->Begin(readOnly ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"
+                                 : "BEGIN ISOLATION LEVEL SERIALIZABLE");
       open = true;
       body(*connection);
+      if (connection->BeginPending()) {
+        connection->DropPendingBegin();
+        return;
+      }
       committing = true;
       connection->ExecScript("COMMIT");
       return;

@@ -28,6 +28,10 @@ class Transaction {
   std::optional<SqlRow> QueryOne(std::string_view sql, const SqlParams& params = {});
 
   [[nodiscard]] virtual SqlEngine Engine() const = 0;
+
+  // PostgreSQL: runs this transaction at READ COMMITTED instead (before its first statement). SQLite has one
+  // writer at a time and ignores it.
+  virtual void UseReadCommitted() {}
 };
 
 }  // namespace backend::server

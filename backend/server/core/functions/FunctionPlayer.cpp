@@ -8,7 +8,7 @@ void FunctionPlayer::Lock(Transaction& tx, const std::string& playerId) {
 }
 
 void FunctionPlayer::UseRowLocking(Transaction& tx) {
-  if (tx.Engine() == SqlEngine::Postgres) tx.Execute("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
+  tx.UseReadCommitted();
 }
 
 std::optional<std::int64_t> FunctionPlayer::Peek(Transaction& tx, const std::string& playerId,
