@@ -11,12 +11,14 @@ WorkerPool::WorkerPool(int threads, std::size_t maxQueued) : m_MaxQueued(std::ma
 WorkerPool::~WorkerPool() { Stop(); }
 
 bool WorkerPool::Submit(std::function<void()> job) {
+  bool wake = false;
   {
     const std::lock_guard lock(m_Mutex);
     if (m_Stopping || m_Jobs.size() >= m_MaxQueued) return false;
     m_Jobs.push_back(std::move(job));
+    wake = m_Idle > 0;
   }
-  m_Wake.notify_one();
+  if (wake) m_Wake.notify_one();
   return true;
 }
 
@@ -37,7 +39,11 @@ void WorkerPool::Work() {
     std::function<void()> job;
     {
       std::unique_lock lock(m_Mutex);
-      m_Wake.wait(lock, [&] { return m_Stopping || !m_Jobs.empty(); });
+      if (!m_Stopping && m_Jobs.empty()) {
+        ++m_Idle;
+        m_Wake.wait(lock, [&] { return m_Stopping || !m_Jobs.empty(); });
+        --m_Idle;
+      }
       if (m_Jobs.empty()) return;  // stopping, and nothing left to run
       job = std::move(m_Jobs.front());
       m_Jobs.pop_front();

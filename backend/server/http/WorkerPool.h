@@ -32,6 +32,7 @@ class WorkerPool {
   std::condition_variable m_Wake;
   std::deque<std::function<void()>> m_Jobs;
   bool m_Stopping = false;
+  int m_Idle = 0;  // threads waiting for a job: a busy pool is not woken for each one
   std::vector<std::thread> m_Threads;
 };
 
