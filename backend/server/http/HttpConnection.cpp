@@ -4,7 +4,8 @@
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
-#include <boost/beast/http/write.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/http/status.hpp>
 
 namespace backend::server {
 
@@ -33,6 +34,9 @@ HttpConnection::~HttpConnection() {
 
 void HttpConnection::Start() {
   m_Loop.connections.insert(this);
+  // Handler threads may write an answer straight to the socket (see Dispatch): never blocking them.
+  boost::system::error_code ignored;
+  m_Stream.socket().non_blocking(true, ignored);
   if (m_Engine.stopping) return Close();
   // The first request's time starts at the connection: a client that connects and sends nothing is closed too.
   m_Deadline = Clock::now() + m_Engine.limits.requestTimeout;
@@ -93,6 +97,7 @@ void HttpConnection::Dispatch() {
   request.body = std::move(message.body());
   request.remoteAddress = m_Remote;
   const bool clientKeepsAlive = message.keep_alive();
+  m_Http10 = message.version() < 11;
   const bool announcedLength = message.has_content_length() || message.chunked();
   m_Parser.reset();
 
@@ -108,7 +113,11 @@ void HttpConnection::Dispatch() {
   if (request.method == "POST" && !announcedLength) return Answer(m_Engine.errorBody(411), !m_KeepAlive);
   if (route->quick) return Answer(route->handler(request), !m_KeepAlive);
 
-  const bool queued = m_Engine.workers.Submit([self = shared_from_this(), route, request = std::move(request)] {
+  // The handler thread writes the answer itself when the socket takes it at once, which spares the client a
+  // wait for this loop's thread; the loop only reads the next request. Nothing else touches the socket while
+  // a request is being answered.
+  const bool close = !m_KeepAlive;
+  const bool queued = m_Engine.workers.Submit([self = shared_from_this(), route, close, request = std::move(request)] {
     HttpResponse response;
     try {
       response = route->handler(request);
@@ -116,26 +125,59 @@ void HttpConnection::Dispatch() {
       self->m_Engine.logger->error("unhandled path={} error={}", request.path, e.what());
       response = self->m_Engine.errorBody(500);
     }
-    asio::post(self->m_Stream.get_executor(), [self, response = std::move(response)]() mutable {
-      if (!self->m_Closed) self->Answer(std::move(response), !self->m_KeepAlive);
+    std::string out = self->Serialize(response, close);
+    boost::system::error_code error;
+    const std::size_t written = self->m_Stream.socket().write_some(asio::buffer(out), error);
+    asio::post(self->m_Stream.get_executor(), [self, out = std::move(out), written, error, close]() mutable {
+      self->AfterDirectWrite(std::move(out), written, error, close);
     });
   });
   if (!queued) Answer(m_Engine.errorBody(503), true);
 }
 
-void HttpConnection::Answer(HttpResponse response, bool close) {
-  m_Response = {};
-  m_Response.version(11);
-  m_Response.result(static_cast<unsigned>(response.status));
-  m_Response.set(http::field::content_type, response.contentType);
-  m_Response.body() = std::move(response.body);
-  m_Response.keep_alive(!close);
-  m_Response.prepare_payload();
+std::string HttpConnection::Serialize(const HttpResponse& response, bool close) const {
+  std::string out;
+  out.reserve(response.body.size() + 160);
+  out += "HTTP/1.1 ";
+  out += std::to_string(response.status);
+  out += ' ';
+  out += http::obsolete_reason(static_cast<http::status>(response.status));
+  out += "\r\nContent-Type: ";
+  out += response.contentType;
+  out += "\r\nContent-Length: ";
+  out += std::to_string(response.body.size());
+  if (close) {
+    out += "\r\nConnection: close";
+  } else if (m_Http10) {
+    out += "\r\nConnection: keep-alive";
+  }
+  out += "\r\n\r\n";
+  out += response.body;
+  return out;
+}
+
+void HttpConnection::Answer(const HttpResponse& response, bool close) {
+  m_Out = Serialize(response, close);
+  Send(close);
+}
+
+void HttpConnection::Send(bool close) {
   m_CloseAfterAnswer = close;
   m_Stream.expires_after(m_Engine.limits.requestTimeout);
-  http::async_write(m_Stream, m_Response, [self = shared_from_this()](const beast::error_code& error, std::size_t) {
-    self->OnWritten(error);
-  });
+  asio::async_write(m_Stream, asio::buffer(m_Out), [self = shared_from_this()](const beast::error_code& error,
+                                                                              std::size_t) { self->OnWritten(error); });
+}
+
+void HttpConnection::AfterDirectWrite(std::string out, std::size_t written, const boost::system::error_code& error,
+                                      bool close) {
+  if (m_Closed) return;
+  if (error && error != asio::error::would_block && error != asio::error::try_again) return Close();
+  if (written >= out.size()) {
+    m_CloseAfterAnswer = close;
+    return OnWritten({});
+  }
+  m_Out = out.substr(written);  // the socket was full: the loop writes the rest
+  Send(close);
 }
 
 void HttpConnection::OnWritten(const boost::system::error_code& error) {
