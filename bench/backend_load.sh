@@ -7,14 +7,18 @@
 #   3. scale-out: the sign-in sequence through nginx to 1, 2 and 4 lumen-server instances on one PostgreSQL.
 #
 #   bench/backend_load.sh [BUILD_DIR]       (default: build; builds lumen_bench_backend and lumen-server)
-# LUMEN_SERVER_BIN runs another lumen-server binary (an older build, to compare); LUMEN_BENCH_STAGES picks
-# stages ("health sqlite postgresql scale", the default is all); LUMEN_BENCH_SECONDS the length of a wrk run.
+# LUMEN_SERVER_BIN runs another lumen-server binary; LUMEN_BENCH_COMPARE_BIN runs a second one (an older build)
+# beside it, in turns, in every figure; LUMEN_BENCH_STAGES picks stages ("health sqlite postgresql scale", the
+# default is all); LUMEN_BENCH_SECONDS is the length of a wrk or pgbench run.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 ninja -C "$build" lumen_bench_backend lumen-server >/dev/null
 server_bin=${LUMEN_SERVER_BIN:-$build/apps/lumen-server/lumen-server}
+bins=("$server_bin")
+[[ -n "${LUMEN_BENCH_COMPARE_BIN:-}" ]] && bins+=("$LUMEN_BENCH_COMPARE_BIN")
+label() { [[ ${#bins[@]} -gt 1 ]] && echo "[${1#"$root"/}]" || true; }
 bench_bin=$build/bench/lumen_bench_backend
 stages=${LUMEN_BENCH_STAGES:-health sqlite postgresql scale}
 seconds=${LUMEN_BENCH_SECONDS:-5}
@@ -85,7 +89,7 @@ CONF
 wrk_line() {
   local out
   out=$(wrk -t"$wrk_threads" -c"$3" -d"${seconds}s" --latency "$2")
-  printf '%-34s %6s conns  %12s req/s  p50 %8s  p99 %8s\n' "$1" "$3" \
+  printf '%-70s %6s conns  %12s req/s  p50 %8s  p99 %8s\n' "$1" "$3" \
     "$(awk '/Requests\/sec/ {print $2}' <<<"$out")" "$(awk '$1 == "50%" {print $2}' <<<"$out")" \
     "$(awk '$1 == "99%" {print $2}' <<<"$out")"
   grep -E 'Socket errors|Non-2xx' <<<"$out" || true
@@ -98,10 +102,16 @@ run_bench() {  # run_bench URL FILTER
 
 if has_stage health; then
   echo "== GET /healthz, wrk -t$wrk_threads, ${seconds}s per run, lumen-server and nginx in turns =="
-  start_server health "sqlite:$work/health.db"
   start_nginx static "server { listen 127.0.0.1:@PORT@; root $work/static; location / { } }"
+  health_ports=()
+  for bin in "${bins[@]}"; do
+    server_bin=$bin start_server "health${#health_ports[@]}" "sqlite:$work/health${#health_ports[@]}.db"
+    health_ports+=("$port")
+  done
   for conns in 64 1000; do
-    wrk_line "lumen-server /healthz" "http://127.0.0.1:$port/healthz" "$conns"
+    for i in "${!bins[@]}"; do
+      wrk_line "lumen-server /healthz $(label "${bins[$i]}")" "http://127.0.0.1:${health_ports[$i]}/healthz" "$conns"
+    done
     wrk_line "nginx static file" "http://127.0.0.1:$nginx_port/healthz" "$conns"
   done
   stop_servers
@@ -111,9 +121,12 @@ fi
 if has_stage sqlite; then
   echo "== SQLite: sign-in sequence, cloud save, top 100 of 1,000,000 =="
   "$bench_bin" seed-top "sqlite:$work/load.db"
-  start_server sqlite "sqlite:$work/load.db"
-  run_bench "http://127.0.0.1:$port" '.'
-  stop_servers
+  for bin in "${bins[@]}"; do
+    echo "-- lumen-server $(label "$bin")"
+    server_bin=$bin start_server sqlite "sqlite:$work/load.db"
+    run_bench "http://127.0.0.1:$port" '.'
+    stop_servers
+  done
   echo
 fi
 
@@ -128,7 +141,7 @@ if has_stage postgresql || has_stage scale; then
   pgbench_line() {
     local out
     out=$(pg "$pgbin/pgbench" -S -M prepared -c 64 -j 8 -T "$seconds" pgbench 2>&1)
-    printf '%-34s %6s clients %12s tps  (latency average %s ms)\n' "pgbench -S (select-only ceiling)" 64 \
+    printf '%-70s %6s clients %12s tps  (latency average %s ms)\n' "pgbench -S (select-only ceiling)" 64 \
       "$(awk -F'= ' '/^tps/ {split($2, a, " "); print a[1]}' <<<"$out")" \
       "$(awk -F'= ' '/latency average/ {split($2, a, " "); print a[1]}' <<<"$out")"
   }
@@ -140,11 +153,14 @@ if has_stage postgresql; then
   load_url=${pg_url%/*}/lumen_load
   "$bench_bin" seed-top "$load_url"
   pg "$pgbin/psql" -d lumen_load -q -c "VACUUM ANALYZE" >/dev/null
-  start_server postgresql "$load_url"
   pgbench_line
-  run_bench "http://127.0.0.1:$port" '.'
-  pgbench_line
-  stop_servers
+  for bin in "${bins[@]}"; do
+    echo "-- lumen-server $(label "$bin")"
+    server_bin=$bin start_server postgresql "$load_url"
+    run_bench "http://127.0.0.1:$port" '.'
+    stop_servers
+    pgbench_line
+  done
   echo
 fi
 
@@ -155,7 +171,7 @@ if has_stage scale; then
   for n in 1 2 4; do
     upstream=""
     for i in $(seq "$n"); do
-      start_server "scale$i" "$scale_url"
+      start_server "scale$n-$i" "$scale_url"
       upstream+="server 127.0.0.1:$port; "
     done
     start_nginx "balancer$n" "upstream lumen { $upstream keepalive 256; }

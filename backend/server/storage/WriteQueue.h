@@ -1,13 +1,13 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
+#include <deque>
 #include <mutex>
 
 namespace backend::server {
 
 // Turns for the one writer, handed out in the order they were asked for, so that no writer waits behind a
-// stream of later ones.
+// stream of later ones. A finished turn is handed straight to the next waiter, waking that one thread only.
 class WriteQueue {
  public:
   class Turn {
@@ -22,23 +22,37 @@ class WriteQueue {
   };
 
  private:
+  struct Waiter {
+    std::condition_variable woken;
+    bool given = false;
+  };
+
   void Enter() {
     std::unique_lock lock(m_Mutex);
-    const std::uint64_t mine = m_Next++;
-    m_Changed.wait(lock, [&] { return m_Serving == mine; });
-  }
-  void Leave() {
-    {
-      const std::lock_guard lock(m_Mutex);
-      ++m_Serving;
+    if (!m_Taken && m_Waiting.empty()) {
+      m_Taken = true;
+      return;
     }
-    m_Changed.notify_all();
+    Waiter me;
+    m_Waiting.push_back(&me);
+    me.woken.wait(lock, [&] { return me.given; });  // the turn is handed over still taken
+  }
+
+  void Leave() {
+    const std::lock_guard lock(m_Mutex);
+    if (m_Waiting.empty()) {
+      m_Taken = false;
+      return;
+    }
+    Waiter* next = m_Waiting.front();
+    m_Waiting.pop_front();
+    next->given = true;
+    next->woken.notify_one();  // under the lock: the waiter cannot leave before it is notified
   }
 
   std::mutex m_Mutex;
-  std::condition_variable m_Changed;
-  std::uint64_t m_Next = 0;
-  std::uint64_t m_Serving = 0;
+  std::deque<Waiter*> m_Waiting;
+  bool m_Taken = false;
 };
 
 }  // namespace backend::server
