@@ -6,10 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/services/PointerCanvas.h"
 
 namespace {
 
@@ -70,12 +70,10 @@ void SliderUI::Place(float percent) {
 }
 
 float SliderUI::PointerCanvasX() const {
-  const engine::Input& input = engine::Input::Of(world());
   const auto* rt = gameObject().GetComponent<engine::RectTransform>();
   const engine::Canvas* canvas = rt != nullptr ? rt->canvas() : nullptr;
-  const engine::Screen& screen = engine::Screen::Of(world());
-  const float ref = canvas != nullptr ? canvas->referenceSize().x : static_cast<float>(screen.width());
-  return input.pointerPosition().x * ref / static_cast<float>(std::max(1, screen.width()));
+  const engine::Vector2 reference = canvas != nullptr ? canvas->referenceSize() : engine::Canvas::kDefaultReferenceSize;
+  return PointerToCanvas(world(), engine::Input::Of(world()).pointerPosition(), reference).x;
 }
 
 void SliderUI::OnPress() { OnPointerAt(PointerCanvasX()); }

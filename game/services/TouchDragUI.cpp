@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CEventManager.h"
+#include "game/services/PointerCanvas.h"
 
 namespace {
 
@@ -15,10 +15,7 @@ namespace {
 engine::Vector2 ToCanvas(const engine::GameObject& object, engine::Vector2 pixels) {
   const auto* rt = object.GetComponent<engine::RectTransform>();
   const engine::Canvas* canvas = rt != nullptr ? rt->canvas() : nullptr;
-  const engine::Screen& screen = engine::Screen::Of(object.world());
-  if (canvas == nullptr || screen.width() <= 0 || screen.height() <= 0) return pixels;
-  const engine::Vector2 ref = canvas->referenceSize();
-  return {pixels.x * ref.x / static_cast<float>(screen.width()), pixels.y * ref.y / static_cast<float>(screen.height())};
+  return PointerToCanvas(object.world(), pixels, canvas != nullptr ? canvas->referenceSize() : engine::Canvas::kDefaultReferenceSize);
 }
 
 void PlaceAt(engine::GameObject* object, engine::Vector2 canvasPoint) {

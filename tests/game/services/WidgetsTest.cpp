@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,7 @@
 #include "game/services/CloseApp.h"
 #include "game/services/OpenLevel.h"
 #include "game/services/SliderUI.h"
+#include "game/services/TouchDragUI.h"
 #include "tests/game/support/GameWorld.h"
 
 namespace {
@@ -64,6 +66,59 @@ TEST(SliderUI, PercentFollowsThePointerAndTheText) {
   slider.SetSliderPosByPercent(0.256f);
   EXPECT_EQ(reported, -1) << "placing by percent raises no callback";
   EXPECT_EQ(slider.m_Text->text(), "25.6");
+}
+
+TEST(SliderUI, APressDragsTheHandleInALetterboxedWindow) {
+  GameWorld g;
+  engine::Screen::Of(g.world).SetSize(2160, 1920);  // a wide window: 540-pixel bars left and right of the canvas
+  engine::Canvas& canvas = engine::Canvas::Create(g.world, "Canvas");
+  engine::GameObject& root = canvas.gameObject();
+  auto& slider = g.world.CreateObject("Slider", &root).AddComponent<SliderUI>();
+  slider.m_StartPoint = &Point(g.world, root, "Start", 100);
+  slider.m_EndPoint = &Point(g.world, root, "End", 500);
+  slider.m_Handle = &Point(g.world, root, "Handle", 0);
+  float reported = -1;
+  bool released = false;
+  slider.m_OnValueChanged = [&](float p) { reported = p; };
+  slider.m_OnRelease = [&] { released = true; };
+  engine::Input& input = engine::Input::Of(g.world);
+  input.FeedPointerDown({540 + 300, 960});
+  g.Frame();
+  slider.OnPress();
+  EXPECT_FLOAT_EQ(reported, 0.5f);
+  input.FeedPointerMove({540 + 200, 960});
+  g.Frame();
+  EXPECT_FLOAT_EQ(reported, 0.25f) << "the held handle follows the finger";
+  input.FeedPointerUp({540 + 200, 960});
+  g.Frame();
+  EXPECT_TRUE(released);
+}
+
+TEST(TouchDragUI, ShownFromTouchToRelease) {
+  GameWorld g;
+  engine::Canvas& canvas = engine::Canvas::Create(g.world, "Canvas");
+  engine::GameObject& root = canvas.gameObject();
+  engine::GameObject& ui = g.world.CreateObject("DragUI", &root);
+  ui.SetActive(false);
+  auto& drag = ui.AddComponent<TouchDragUI>();
+  drag.m_StartIcon = &Point(g.world, root, "StartIcon", 0).gameObject();
+  drag.m_CurrentIcon = &Point(g.world, root, "CurrentIcon", 0).gameObject();
+  drag.m_Line = &Point(g.world, root, "Line", 0).gameObject();
+  ui.SetActive(true);
+  EXPECT_FALSE(drag.m_StartIcon->activeSelf()) << "hidden from the start";
+  auto& touch = g.world.CreateObject("Touch").AddComponent<CRaycastTouch>();
+  engine::Input& input = engine::Input::Of(g.world);
+  input.FeedPointerDown({300, 400});
+  g.Frame();
+  touch.TouchScreenButton();
+  g.Frame(2);
+  EXPECT_TRUE(drag.IsShown());
+  EXPECT_TRUE(drag.m_Line->activeSelf());
+  EXPECT_FLOAT_EQ(drag.m_StartIcon->GetComponent<engine::RectTransform>()->anchoredPosition().x, 300.0f);
+  input.FeedPointerUp({500, 400});
+  g.Frame(3);
+  EXPECT_FALSE(drag.IsShown());
+  EXPECT_FALSE(drag.m_CurrentIcon->activeSelf());
 }
 
 TEST(CloseApp, BackKeyOpensOnePromptPerPress) {
