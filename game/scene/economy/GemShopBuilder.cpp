@@ -61,10 +61,10 @@ ShopItemUI& Tile(engine::GameObject& content, float contentHeight, const ShopIte
   }
   engine::Button& buy = W::KitButton(tile, "BuyButton", "", kit::ButtonStyle::Gem, {290.0f, 0.0f}, {270, 124},
                                      [&ui] { ui.OnPressButton(); });
-  engine::GameObject* label = buy.gameObject().Find("Label");
-  if (label != nullptr) label->GetComponent<engine::RectTransform>()->SetAnchoredPosition({30.0f, 0.0f});
+  // The price is the entry's own text (written by the entry), not a translated kit label.
+  if (engine::GameObject* label = buy.gameObject().Find("Label")) label->SetActive(false);
   W::Picture(buy.gameObject(), "Gem", "icon_gem", {-72.0f, 4.0f}, {64, 64});
-  ui.m_GemCostText = label != nullptr ? label->GetComponent<engine::Text>() : nullptr;
+  ui.m_GemCostText = &W::Label(buy.gameObject(), "Price", "", 46, W::kWhite, {34.0f, 4.0f}, {160, 70});
   engine::GameObject& arrow = W::Node(tile, "Arrow", {-430.0f, 0.0f}, {90, 90});
   W::Label(arrow, "Mark", ">", 90, W::kGold, {0, 0}, {90, 90});
   engine::AnimationClip nudge("Nudge", 0.8f, engine::WrapMode::Loop);
@@ -85,16 +85,16 @@ ShopScreen& BuildGemShop(engine::GameObject& layer, CardOpeningSequence& reveal,
   W::Modal modal = W::KitModal(holder, "Screen", "Gem Shop", {0.0f, -40.0f}, {1020, 1640}, [&screen] { screen.CloseScreen(); });
   engine::GameObject& group = *modal.root;
   engine::GameObject& panel = *modal.panel;
-  W::Picture(panel, "CoinIcon", "icon_coin", {-420.0f, 660.0f}, {64, 64});
-  screen.m_MoneyText = &W::Label(panel, "Coins", "", 40, W::kInk, {-250.0f, 660.0f}, {280, 60},
+  W::Picture(panel, "CoinIcon", "icon_coin", {-420.0f, 636.0f}, {60, 60});
+  screen.m_MoneyText = &W::Label(panel, "Coins", "", 40, W::kInk, {-250.0f, 636.0f}, {280, 60},
                                  engine::TextAnchor::MiddleLeft);
-  W::Picture(panel, "GemIcon", "icon_gem", {100.0f, 660.0f}, {64, 64});
-  screen.m_GemText = &W::Label(panel, "Gems", "", 40, W::kInk, {260.0f, 660.0f}, {280, 60},
+  W::Picture(panel, "GemIcon", "icon_gem", {100.0f, 636.0f}, {60, 60});
+  screen.m_GemText = &W::Label(panel, "Gems", "", 40, W::kInk, {260.0f, 636.0f}, {280, 60},
                                engine::TextAnchor::MiddleLeft);
   screen.m_MoneyTextFollow = counters.m_CoinText;
   screen.m_GemTextFollow = counters.m_GemText;
 
-  engine::GameObject& viewport = W::Node(panel, "Viewport", {0.0f, -70.0f}, {960, 1360});
+  engine::GameObject& viewport = W::Node(panel, "Viewport", {0.0f, -80.0f}, {960, 1300});
   viewport.AddComponent<engine::RectMask>();
   engine::GameObject& content = viewport.world().CreateObject("Content", &viewport);
   auto& contentRt = content.AddComponent<engine::RectTransform>();
@@ -118,7 +118,7 @@ ShopScreen& BuildGemShop(engine::GameObject& layer, CardOpeningSequence& reveal,
         &Tile(content, listHeight, entry, static_cast<int>(i), entry.isGold ? gold++ : 0));
   }
   screen.m_MinPosX = 0.0f;
-  screen.m_MaxPosX = std::max(0.0f, listHeight - 1360.0f);
+  screen.m_MaxPosX = std::max(0.0f, listHeight - 1300.0f);
 
   engine::GameObject& notice = W::Node(group, "NotEnoughGem", {0.0f, -760.0f}, {900, 110});
   W::Tint(notice, "Back", {0.6f, 0.08f, 0.12f, 0.92f}, {0, 0}, {900, 100});
