@@ -13,6 +13,7 @@
 #include "game/collection/TradeCardUI.h"
 #include "game/core/Localize.h"
 #include "game/scene/collection/CollectionWidgets.h"
+#include "game/scene/gallery/GalleryCardBuilder.h"
 #include "game/scene/economy/EconomyWidgets.h"
 
 using W = EconomyWidgets;
@@ -94,6 +95,10 @@ TradeCardScreen& BuildTradeTable(engine::GameObject& canvas) {
   for (int i = 0; i < kHandSlots; ++i) {
     const engine::Vector2 at{-440.0f + kHandPitch * static_cast<float>(i), -10.0f};
     CardUI& face = CollectionWidgets::Card(hand, "HandCard" + std::to_string(i), at, kHandCardWidth);
+    // The card's pictures let taps through; a clear hit area over the whole card takes them.
+    engine::Image& hit = W::Tint(face.gameObject(), "Hit", {0.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f},
+                                 {GalleryCardBuilder::kCardWidth, GalleryCardBuilder::kCardHeight});
+    hit.SetRaycastTarget(true);
     face.gameObject().AddComponent<engine::Button>().onClick.AddListener([&trade, i] { trade.OnPressSelectCard(i); });
     trade.m_PlayerCardList.push_back(&face);
     engine::Button& throwButton = W::PushButton(hand, "Throw" + std::to_string(i), "button_primary",
