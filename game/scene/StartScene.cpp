@@ -17,6 +17,7 @@
 #include "game/scene/menus/SettingsBuilder.h"
 #include "game/scene/menus/SideScreensBuilder.h"
 #include "game/scene/online/OnlineManagers.h"
+#include "game/scene/online/OnlineScreens.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void BuildStartScene(engine::World& world) {
   BuildMorePage(world);
   BuildCollection(world);
   BuildMenuEntryCards(world);
+  BuildOnlineOverlays(world);
 }
 
 }  // namespace
