@@ -3,6 +3,7 @@
 #include "backend/client/BackendClient.h"
 #include "backend/client/CompletionQueue.h"
 #include "engine/core/World.h"
+#include "engine/platform/WebRequest.h"
 
 #include <chrono>
 #include <thread>
@@ -40,10 +41,19 @@ void BackendConnection::OnFrame() {
   Drain();
   if (!m_Lockstep) return;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (m_InFlight > 0 && std::chrono::steady_clock::now() < deadline) {
+  const auto waiting = [this] {
+    std::erase_if(m_Downloads, [](const auto& request) { return request->isDone(); });
+    return m_InFlight > 0 || !m_Downloads.empty();
+  };
+  while (waiting() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::microseconds(200));
     Drain();
   }
+}
+
+void BackendConnection::Track(std::shared_ptr<engine::WebRequest> request) {
+  Open();
+  if (m_Lockstep) m_Downloads.push_back(std::move(request));
 }
 
 backend::client::BackendClient* BackendConnection::Client() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +16,8 @@ class CompletionQueue;
 }  // namespace backend::client
 namespace engine {
 class World;
-}
+class WebRequest;
+}  // namespace engine
 
 // The world's link to its backend: the client, the queue of its answers (drained at the start of every frame,
 // on the main thread) and the addresses the game was configured with. The address comes from the world's
@@ -58,6 +60,8 @@ class BackendConnection {
     };
   }
   [[nodiscard]] int InFlight() const { return m_InFlight; }
+  // A download the lockstep waits for too (the connectivity probe).
+  void Track(std::shared_ptr<engine::WebRequest> request);
 
  private:
   void Open();
@@ -70,5 +74,6 @@ class BackendConnection {
   std::unique_ptr<backend::client::BackendClient> m_Client;
   int m_FrameHook = 0;
   bool m_Lockstep = false;
-  int m_InFlight = 0;  // main thread only: changed when a call is sent and when its answer runs
+  int m_InFlight = 0;
+  std::vector<std::shared_ptr<engine::WebRequest>> m_Downloads;  // main thread only: changed when a call is sent and when its answer runs
 };

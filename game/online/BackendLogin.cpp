@@ -469,6 +469,7 @@ engine::Routine ProbeRoutine(std::string url) {
   options.timeoutSeconds = kProbeTimeoutSeconds;
   options.connectTimeoutSeconds = std::min(options.connectTimeoutSeconds, kProbeTimeoutSeconds);
   const auto request = engine::WebRequest::Get(std::move(url), options);
+  BackendConnection::Current().Track(request);
   co_await request->Wait();
   if (!request->bytes().empty()) {
     CEventManager::Queue<CServerEvent_ReconnectSuccess>();

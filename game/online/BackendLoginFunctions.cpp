@@ -190,8 +190,10 @@ void BackendLogin::GetPlayerLeaderboardStat() {
         CPlayerData::S().m_GlobalPoint = points;
         S().m_GlobalPointServer = points;
         if (fields.size() > 1) {
+          // Through the currency event, so a grant queued just before (and already in the server's balance)
+          // is not counted twice.
           const int gems = ServerText::ToInt(fields[1]);
-          if (gems > CPlayerData::S().m_GemAmount) CPlayerData::S().m_GemAmount = gems;
+          if (gems > CPlayerData::S().m_GemAmount) CEventManager::Queue<CEventPlayer_SetGem>(gems);
         }
       },
       LogError);

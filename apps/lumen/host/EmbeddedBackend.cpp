@@ -12,6 +12,7 @@
 #include "backend/protocol/GameServiceToken.h"
 #include "backend/server/LumenServer.h"
 #include "engine/core/World.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/services/GameServices.h"
 
 namespace {
@@ -101,6 +102,11 @@ EmbeddedBackend::EmbeddedBackend(const Options& options) {
        {{"googleSecret", m_Keys.googleSecret}, {"gameCenterKeys", {{m_Keys.gameCenterKeyUrl, m_Keys.gameCenterPublicKey}}}}}};
   m_Server = std::make_unique<backend::server::LumenServer>(serverOptions);
   m_Server->Start();
+  // The game talks to it at once; wait (briefly) until it really serves.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto request = engine::WebRequest::Get(Url() + "/healthz");
+    if (request->WaitFor(std::chrono::seconds(2)) && !request->bytes().empty()) break;
+  }
 }
 
 EmbeddedBackend::~EmbeddedBackend() {

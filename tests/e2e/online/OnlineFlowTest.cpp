@@ -1,0 +1,168 @@
+// The game's online side end to end: the real Start scene, headless, against a real server.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/core/CGameManager.h"
+#include "game/core/GameInstance.h"
+#include "game/online/BackendLogin.h"
+#include "game/player/CPlayerData.h"
+#include "game/player/CloudSaveData.h"
+#include "game/screens/NoInternetConnectionScreen.h"
+#include "tests/e2e/online/OnlineGame.h"
+
+namespace {
+
+class OnlineFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("lumen-online-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  static bool Loaded() { return BackendLogin::S().m_FinishedAllDataLoading && BackendLogin::PlayerLoginIsValid(); }
+  static bool Active(engine::World& world, const char* path) {
+    const engine::GameObject* object = world.Find(path);
+    return object != nullptr && object->activeInHierarchy();
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(OnlineFlow, AFreshInstallSignsInByDeviceLoadsAllSevenAndHidesTheLoadingScreen) {
+  TestServer server(folder_ / "server");
+  OnlineGame game(folder_ / "device", server.Url());
+  ASSERT_TRUE(game.RunUntil(Loaded, 15.0));
+  {
+    const auto scope = game.Enter();
+    EXPECT_EQ(BackendLogin::S().m_LoadingSuccessCount, 7);
+    EXPECT_EQ(engine::Prefs::Current().GetInt("SignInMethod", -1), 1);  // created after the refused first try
+    EXPECT_TRUE(CloudSaveData::S().m_LoadServerTimeEvaluated);
+  }
+  EXPECT_TRUE(Active(game.world(), "OnlineCanvas/LoadingScreen/Group"));
+  game.Run(4.0);  // at least 2 s more, then the fade
+  EXPECT_FALSE(Active(game.world(), "OnlineCanvas/LoadingScreen/Group"));
+  const auto scope = game.Enter();
+  EXPECT_TRUE(GameInstance::S().m_IsOnline);
+  EXPECT_EQ(GameInstance::S().m_LastLoadingBarFillAmount, 1.0f);
+}
+
+TEST_F(OnlineFlow, ASecondDeviceWithTheSameIdRestoresTheCloudCopy) {
+  TestServer server(folder_ / "server");
+  {
+    OnlineGame first(folder_ / "first", server.Url());
+    ASSERT_TRUE(first.RunUntil(Loaded, 15.0));
+    const auto scope = first.Enter();
+    CPlayerData::S().m_FamePoint = 777;
+    CPlayerData::S().m_CardCollectedList.assign(2600, 0);
+    CPlayerData::S().m_CardCollectedList[12 * 5 + 2] = 3;
+    CloudSaveData::SaveCloudData();
+    first.Run(0.2);  // the updates go out
+  }
+  std::filesystem::create_directories(folder_ / "second");
+  std::filesystem::copy_file(folder_ / "first" / "device_id", folder_ / "second" / "device_id");
+  OnlineGame second(folder_ / "second", server.Url());
+  ASSERT_TRUE(second.RunUntil(Loaded, 15.0));
+  second.Run(0.5);
+  const auto scope = second.Enter();
+  EXPECT_EQ(CPlayerData::S().m_FamePoint, 777);
+  ASSERT_EQ(CPlayerData::S().m_CardCollectedList.size(), 2500u);
+  EXPECT_EQ(CPlayerData::S().m_CardCollectedList[12 * 5 + 2], 3);
+  EXPECT_FALSE(CPlayerData::S().m_CanCloudLoad);
+}
+
+TEST_F(OnlineFlow, OperatorGrantsAndCommandsReachARunningGameAndTheGrantCountsOnce) {
+  TestServer server(folder_ / "server");
+  OnlineGame game(folder_ / "device", server.Url());
+  ASSERT_TRUE(game.RunUntil(Loaded, 15.0));
+  std::string id;
+  int fame = 0;
+  {
+    const auto scope = game.Enter();
+    id = BackendLogin::PlayerBackendID();
+    fame = CPlayerData::S().m_FamePoint;
+  }
+  ASSERT_EQ(server.Admin({"grant-gems", id, "50"}), 0);
+  ASSERT_EQ(server.Admin({"command", id, "AddFame_5"}), 0);
+  for (int restart = 0; restart < 2; ++restart) {
+    {
+      const auto scope = game.Enter();
+      CGameManager::RestartGame();  // a restart while signed in reads everything again
+    }
+    game.Run(0.1);
+    ASSERT_TRUE(game.RunUntil(Loaded, 15.0));
+    game.Run(1.0);
+    const auto scope = game.Enter();
+    EXPECT_EQ(CPlayerData::S().m_GemAmount, 50) << "restart " << restart;
+    // The server keeps a command read within the sign-in it was queued in, so a second restart reads it again.
+    if (restart == 0) {
+      EXPECT_EQ(CPlayerData::S().m_FamePoint, fame + 5);
+    }
+  }
+}
+
+TEST_F(OnlineFlow, WithTheServerDownTheGameRestartsTwiceThenPlaysOfflineAndSignsInWhenItIsBack) {
+  int port = 0;
+  {
+    TestServer probe(folder_ / "server");
+    port = probe.Port();
+  }
+  OnlineGame game(folder_ / "device", "http://127.0.0.1:" + std::to_string(port), engine::RuntimePlatform::Desktop);
+  bool screenShown = false;
+  game.RunUntil(
+      [&] {
+        screenShown = screenShown || Active(game.world(), "OnlineCanvas/NoInternetConnectionScreen/Group");
+        return false;
+      },
+      45.0);
+  {
+    const auto scope = game.Enter();
+    EXPECT_TRUE(screenShown);
+    EXPECT_FALSE(BackendLogin::PlayerLoginIsValid());
+    EXPECT_EQ(GameInstance::S().m_NoInternetResetCountTotal, 2);
+    EXPECT_TRUE(NoInternetConnectionScreen::StaysOffline());
+    EXPECT_FALSE(GameInstance::S().m_IsOnline);
+  }
+  EXPECT_FALSE(Active(game.world(), "OnlineCanvas/NoInternetConnectionScreen/Group"));
+  game.Run(30.0);  // offline play: no further restart
+  {
+    const auto scope = game.Enter();
+    EXPECT_EQ(GameInstance::S().m_NoInternetResetCountTotal, 2);
+  }
+  TestServer back(folder_ / "server", port);
+  ASSERT_TRUE(game.RunUntil(Loaded, 40.0));
+  game.Run(0.5);
+  const auto scope = game.Enter();
+  EXPECT_TRUE(GameInstance::S().m_IsOnline);
+  EXPECT_FALSE(NoInternetConnectionScreen::StaysOffline());
+}
+
+TEST_F(OnlineFlow, TheMaintenanceNoticeShowsInTheFirstHalfHourOfAMonthOnly) {
+  TestServer server(folder_ / "server");
+  struct Case {
+    const char* instant;
+    bool shown;
+  };
+  for (const Case& c : {Case{"2026-03-01T00:10:00Z", true}, Case{"2026-03-01T00:30:00Z", false}}) {
+    ASSERT_EQ(server.Admin({"clock", "set", c.instant}), 0);
+    OnlineGame game(folder_ / (std::string("device") + c.instant), server.Url());
+    ASSERT_TRUE(game.RunUntil(Loaded, 15.0));
+    game.Run(0.2);
+    EXPECT_EQ(Active(game.world(), "OnlineCanvas/LoadingScreen/Group/MaintenancePanel"), c.shown) << c.instant;
+    if (c.shown) {
+      const auto* text = game.world().Find("OnlineCanvas/LoadingScreen/Group/MaintenancePanel/Text");
+      ASSERT_NE(text, nullptr);
+      EXPECT_NE(text->GetComponent<engine::Text>()->text().find("20"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
