@@ -483,6 +483,8 @@ engine::Routine ProbeRoutine(std::string url) {
 void BackendLogin::TestConnectionValid() {
   BackendLogin* login = S().m_Instance;
   if (login == nullptr) return;
+  // A game built without a backend plays offline on purpose: there is nothing to reconnect to.
+  if (login->m_OfflineMode) return;
   const std::string url = BackendConnection::Current().ProbeUrl();
   if (url.empty()) {
     CEventManager::Queue<CServerEvent_ReconnectLogin>(true);

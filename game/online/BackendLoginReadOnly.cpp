@@ -153,7 +153,7 @@ void BackendLogin::RunCustomCall(const std::string& command) {
         const int amount = field(1);
         const int monster = field(2);
         const int border = field(3);
-        if (amount >= 1 && monster >= 1 && monster <= kMonsterTypeCount && border >= 0 && border < kCardBorderCount) {
+        if (amount >= 1 && monster >= 0 && monster <= kMonsterTypeCount && border >= 0 && border < kCardBorderCount) {
           CPlayerData::AddCard(static_cast<EMonsterType>(monster), static_cast<ECardBorderType>(border),
                                field(4) == 1, amount, field(5) == 1);
         } else {

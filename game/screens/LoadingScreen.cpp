@@ -25,9 +25,9 @@ std::string PercentText(float fill) { return std::to_string(static_cast<int>(std
 
 }  // namespace
 
-void LoadingScreen::Awake() {
+void LoadingScreen::Start() {
   if (world().ActiveSceneName() == "Start") CPlayerData::S().m_CurrentLevelName = ELevelName::Start;
-  if (m_ScreenGrp != nullptr) m_ScreenGrp->SetActive(true);
+  if (m_ScreenGrp != nullptr) m_ScreenGrp->SetActive(!m_SkipLoading);
   if (world().App().IsMobile()) m_MaxWaitTime = 300.0f;
   m_MaxWaitTime -= static_cast<float>(GameInstance::S().m_NoInternetResetCountTotal) * kRestartPenaltySeconds;
   if (m_MaxWaitTime <= 0.0f) m_MaxWaitTime = 3.0f;
@@ -52,7 +52,10 @@ float LoadingScreen::BarFill() const { return m_CurrentFillAmount + m_FakeBuffer
 void LoadingScreen::Update() {
   if (!GameInstance::S().m_CanStartLoadingScreen || m_DisabledScreen) return;
   if (m_SkipLoading) {
-    Hide();
+    // Nothing to wait for and nothing shown: the game goes on at once.
+    m_DisabledScreen = true;
+    GameInstance::S().m_LastLoadingBarFillAmount = 1.0f;
+    CEventManager::Queue<CEventPlayer_FinishHideLoadingScreen>();
     return;
   }
   const float dt = world().DeltaTime();

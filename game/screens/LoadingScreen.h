@@ -45,7 +45,7 @@ class LoadingScreen final : public engine::Component {
   [[nodiscard]] float BarFill() const;
 
  protected:
-  void Awake() override;
+  void Start() override;  // the builder has wired the references by then
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

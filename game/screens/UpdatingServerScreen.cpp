@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/online/OnlineSound.h"
+#include "game/services/SoundManager.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ UpdatingServerScreen* Live() {
 }  // namespace
 
 void UpdatingServerScreen::OpenScreen() {
-  OnlineSound::Play("SFX_Popup");
+  SoundManager::PlayAudio("SFX_Popup", 1.0f, 1.0f);
   if (UpdatingServerScreen* screen = Live(); screen != nullptr && screen->m_ScreenGrp != nullptr)
     screen->m_ScreenGrp->SetActive(true);
 }

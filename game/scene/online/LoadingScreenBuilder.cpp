@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Localize.h"
+#include "game/online/BackendConnection.h"
 #include "game/scene/online/OnlineScreens.h"
 #include "game/scene/online/OnlineWidgets.h"
 #include "game/screens/LoadingScreen.h"
@@ -16,6 +17,8 @@ using namespace OnlineWidgets;
 void BuildLoadingScreen(engine::World& world) {
   engine::GameObject& root = Group(world, OnlineOverlayCanvas(world), "LoadingScreen");
   auto& screen = root.AddComponent<LoadingScreen>();
+  // A world with no backend (a tool, a test of another screen) has nothing to load.
+  screen.m_SkipLoading = !BackendConnection::Of(world).HasBackend();
   engine::GameObject& group = Group(world, root, "Group");
   group.AddComponent<engine::CanvasGroup>();
   screen.m_ScreenGrp = &group;

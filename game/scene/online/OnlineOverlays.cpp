@@ -14,6 +14,10 @@ engine::GameObject& OnlineOverlayCanvas(engine::World& world) {
 }
 
 void BuildOnlineOverlays(engine::World& world) {
+  if (engine::GameObject* canvas = world.Find("Canvas"); canvas != nullptr) {
+    BuildLeaderboardScreen(world, *canvas);
+    BuildMonthlyRewardScreen(world, *canvas);
+  }
   BuildUpdatingServerScreen(world);
   BuildNoConnectionScreen(world);
   BuildLoadingScreen(world);

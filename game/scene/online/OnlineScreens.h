@@ -12,5 +12,11 @@ void BuildLoadingScreen(engine::World& world);
 void BuildNoConnectionScreen(engine::World& world);
 void BuildUpdatingServerScreen(engine::World& world);
 
-// All three, in the order they stack.
+class LeaderboardScreen;
+class MonthlyLeaderboardRewardScreen;
+// The season screens, on the game's own canvas.
+LeaderboardScreen& BuildLeaderboardScreen(engine::World& world, engine::GameObject& canvas);
+MonthlyLeaderboardRewardScreen& BuildMonthlyRewardScreen(engine::World& world, engine::GameObject& canvas);
+
+// The season screens on the game's canvas, then the overlays, in the order they stack.
 void BuildOnlineOverlays(engine::World& world);

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/CGameManager.h"
 #include "game/core/GameInstance.h"
@@ -163,6 +164,50 @@ TEST_F(OnlineFlow, TheMaintenanceNoticeShowsInTheFirstHalfHourOfAMonthOnly) {
       EXPECT_NE(text->GetComponent<engine::Text>()->text().find("20"), std::string::npos);
     }
   }
+}
+
+TEST_F(OnlineFlow, ASeasonEndPaysTheRankedGemsAndTheChampionCardOnce) {
+  TestServer server(folder_ / "server");
+  ASSERT_EQ(server.Admin({"clock", "set", "2026-03-15T12:00:00Z"}), 0);
+  const auto device = folder_ / "device";
+  {
+    OnlineGame game(device, server.Url());
+    ASSERT_TRUE(game.RunUntil(Loaded, 15.0));
+    const auto scope = game.Enter();
+    CPlayerData::S().m_HasFinishedTutorial = true;
+    BackendLogin::Server_AddGlobalPoint(50);
+    game.Run(0.5);
+    EXPECT_EQ(CPlayerData::S().m_GlobalPoint, 50);
+    game.Quit();
+  }
+  ASSERT_EQ(server.Admin({"clock", "set", "2026-04-02T12:00:00Z"}), 0);
+  int gemsAfterReward = 0;
+  {
+    OnlineGame game(device, server.Url());
+    ASSERT_TRUE(game.RunUntil([&] { return Active(game.world(), "Canvas/MonthlyLeaderboardRewardScreen/Top100"); },
+                              20.0));
+    const int gemsBefore = [&] {
+      const auto scope = game.Enter();
+      return CPlayerData::S().m_GemAmount;
+    }();
+    ASSERT_TRUE(engine::Button::Press(*game.world().Find("Canvas/MonthlyLeaderboardRewardScreen/Top100/Collect")));
+    ASSERT_TRUE(game.RunUntil([&] { return Active(game.world(), "Canvas/MonthlyLeaderboardRewardScreen/NewSeason"); },
+                              5.0));
+    game.Run(0.5);
+    const auto scope = game.Enter();
+    EXPECT_GT(CPlayerData::S().m_GemAmount, gemsBefore);  // the server's amount for rank 1
+    EXPECT_EQ(CPlayerData::S().m_ChampionCardCollectedList.size(), 1u);
+    EXPECT_GT(CPlayerData::S().m_LeaderboardVersion, 1);
+    gemsAfterReward = CPlayerData::S().m_GemAmount;
+    game.Quit();
+  }
+  OnlineGame again(device, server.Url());
+  ASSERT_TRUE(again.RunUntil(Loaded, 15.0));
+  again.Run(2.0);
+  EXPECT_FALSE(Active(again.world(), "Canvas/MonthlyLeaderboardRewardScreen/Top100"));
+  const auto scope = again.Enter();
+  EXPECT_EQ(CPlayerData::S().m_GemAmount, gemsAfterReward);
+  EXPECT_EQ(CPlayerData::S().m_ChampionCardCollectedList.size(), 1u);
 }
 
 }  // namespace

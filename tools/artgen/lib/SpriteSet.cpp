@@ -18,6 +18,7 @@
 #include "tools/artgen/lib/IconArt.h"
 #include "tools/artgen/lib/KitArt.h"
 #include "tools/artgen/lib/MonsterArt.h"
+#include "tools/artgen/lib/OnlineArt.h"
 #include "tools/artgen/lib/PackArt.h"
 #include "tools/artgen/lib/RevealArt.h"
 #include "tools/artgen/lib/ShopArt.h"
@@ -32,6 +33,24 @@ nlohmann::json RectJson(const CardRect& r) { return {{"x", r.x}, {"y", r.y}, {"w
 struct Rendered {
   int width = 0, height = 0;
 };
+
+// The loading, connection and server overlays.
+void AppendOnlineSprites(std::vector<SpriteJob>& jobs) {
+  jobs.push_back({"online_loading_bg", "online", [] { return DrawLoadingBackground(); }});
+  jobs.push_back({"online_logo", "online", [] { return DrawOnlineLogo(); }});
+  jobs.push_back({"online_panel", "online", [] { return DrawOnlinePanel(); }});
+  jobs.push_back({"online_bar_frame", "online", [] { return DrawLoadingBarFrame(); }});
+  jobs.push_back({"online_bar_fill", "online", [] { return DrawLoadingBarFill(); }});
+  jobs.push_back({"online_no_connection", "online", [] { return DrawNoConnectionIcon(); }});
+  jobs.push_back({"online_spinner", "online", [] { return DrawServerSpinner(); }});
+  jobs.push_back({"online_board", "online", [] { return DrawLeaderboardBoard(); }});
+  jobs.push_back({"online_row", "online", [] { return DrawLeaderboardRow(false); }});
+  jobs.push_back({"online_row_player", "online", [] { return DrawLeaderboardRow(true); }});
+  for (int b = 0; b < 5; ++b)
+    jobs.push_back({"online_badge_" + std::to_string(b), "online", [b] { return DrawRankBadge(b); }});
+  jobs.push_back({"online_trophy", "online", [] { return DrawTrophy(); }});
+  jobs.push_back({"online_ribbon", "online", [] { return DrawRibbon(); }});
+}
 
 // The shop economy's pictures: shelf tags and outlines, counters, panels, boosts, and the pack reveal.
 void AppendEconomySprites(std::vector<SpriteJob>& jobs) {
@@ -92,6 +111,7 @@ std::vector<SpriteJob> AllSprites(const std::vector<MonsterEntry>& monsters) {
   }
   jobs.push_back({"app_icon", "app", [] { return DrawAppIcon(); }});
   AppendCollectionSprites(jobs);
+  AppendOnlineSprites(jobs);
   AppendEconomySprites(jobs);
   for (SpriteJob& job : KitSprites()) jobs.push_back(std::move(job));
   return jobs;
