@@ -1,6 +1,7 @@
 #include "game/online/LeaderboardScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cards/CardUI.h"
 #include "game/cards/InventoryBase.h"
 #include "game/core/CEventManager.h"
@@ -89,9 +90,14 @@ void LeaderboardScreen::ArrangeRows() {
     if (widget >= m_LeaderboardUIList.size()) break;
     LeaderboardUI* ui = m_LeaderboardUIList[widget++];
     ui->UpdateUI(row.backendID == me, row.position, row.statValue, row.playerName);
+    // Shown rows stack from the top of the list in their order.
+    if (auto* rt = ui->gameObject().GetComponent<engine::RectTransform>(); rt != nullptr)
+      rt->SetAnchoredPosition({0.0f, -m_RowPitch * static_cast<float>(m_ActiveLeaderboardUIList.size())});
     ui->gameObject().SetActive(true);
     m_ActiveLeaderboardUIList.push_back(ui);
   }
+  if (m_ScrollEndPos != nullptr)
+    m_ScrollEndPos->SetAnchoredPosition({0.0f, -m_RowPitch * static_cast<float>(m_ActiveLeaderboardUIList.size())});
 }
 
 void LeaderboardScreen::OnPressInfoButton() {

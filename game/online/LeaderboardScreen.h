@@ -24,6 +24,7 @@ class LeaderboardScreen final : public GenericSliderScreen {
   engine::GameObject* m_CollectionChampionScreen = nullptr;
   CardUI* m_CardReward = nullptr;
   int m_LeaderboardVersionOffset = -1;
+  float m_RowPitch = 130.0f;  // row height and gap, in canvas units
 
   std::vector<LeaderboardUI*> m_LeaderboardUIList;
   std::vector<LeaderboardUI*> m_ActiveLeaderboardUIList;

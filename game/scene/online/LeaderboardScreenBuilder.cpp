@@ -1,6 +1,5 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +25,7 @@ LeaderboardUI& BuildRow(engine::World& world, engine::GameObject& parent, const 
   auto& rt = row.AddComponent<engine::RectTransform>();
   rt.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   rt.SetPivot({0.5f, 1.0f});
+  rt.SetAnchoredPosition({0.0f, 0.0f});
   rt.SetSizeDelta({940.0f, kRowHeight});
   auto& ui = row.AddComponent<LeaderboardUI>();
   ui.m_NormalBG = &Picture(world, row, "NormalBG", "online_row", {0.0f, 0.0f}, {940.0f, kRowHeight}).gameObject();
@@ -55,21 +55,21 @@ LeaderboardScreen& BuildLeaderboardScreen(engine::World& world, engine::GameObje
   screen.m_AnimGrp = &Place(panel, {0.0f, -40.0f}, {1020.0f, 1640.0f});
   Picture(world, panel, "Back", "online_board", {0.0f, 0.0f}, {1020.0f, 1640.0f});
   Picture(world, panel, "Trophy", "online_trophy", {0.0f, 760.0f}, {200.0f, 200.0f});
-  Label(world, panel, "Title", Localize("Season Ranking"), {0.0f, 640.0f}, {800.0f, 90.0f}, 60.0f, Rgb(0xffffff));
+  Label(world, panel, "Title", Localize("Season Ranking"), {0.0f, 650.0f}, {620.0f, 90.0f}, 60.0f, Rgb(0xffffff));
 
   screen.m_PlayerLeaderboardUI = &BuildRow(world, panel, "PlayerRow");
   Place(screen.m_PlayerLeaderboardUI->gameObject(), {0.0f, -720.0f}, {940.0f, kRowHeight});
 
   engine::GameObject& viewport = world.CreateObject("Viewport", &panel);
-  Place(viewport, {0.0f, -20.0f}, {960.0f, 1200.0f});
+  // The scroll offset counts from the top of the view.
+  Place(viewport, {0.0f, -80.0f + 560.0f}, {960.0f, 1120.0f}).SetPivot({0.5f, 1.0f});
   viewport.AddComponent<engine::RectMask>();
   engine::GameObject& slider = world.CreateObject("Rows", &viewport);
   auto& sliderRt = slider.AddComponent<engine::RectTransform>();
   sliderRt.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   sliderRt.SetPivot({0.5f, 1.0f});
   sliderRt.SetSizeDelta({940.0f, (kRowHeight + kRowSpacing) * kPooledRows});
-  auto& layout = slider.AddComponent<engine::VerticalLayoutGroup>();
-  layout.SetSpacing(kRowSpacing);
+  screen.m_RowPitch = kRowHeight + kRowSpacing;
   for (int i = 0; i < kPooledRows; ++i) {
     LeaderboardUI& row = BuildRow(world, slider, "Row" + std::to_string(i));
     row.gameObject().SetActive(false);
@@ -91,18 +91,16 @@ LeaderboardScreen& BuildLeaderboardScreen(engine::World& world, engine::GameObje
   engine::GameObject& close = TextButton(world, panel, "CloseButton", "button_close", "", {440.0f, 760.0f},
                                          {110.0f, 110.0f});
   close.GetComponent<engine::Button>()->onClick.AddListener([&screen] { screen.CloseScreen(); });
-  engine::GameObject& info = TextButton(world, panel, "InfoButton", "button_secondary", "Prize", {-360.0f, 640.0f},
-                                        {200.0f, 90.0f});
+  engine::GameObject& info = TextButton(world, panel, "InfoButton", "button_secondary", "Prize", {-250.0f, 545.0f},
+                                        {300.0f, 96.0f});
   info.GetComponent<engine::Button>()->onClick.AddListener([&screen] { screen.OnPressInfoButton(); });
   engine::GameObject& points = TextButton(world, panel, "PointsInfoButton", "button_accent", "Points",
-                                          {360.0f, 640.0f}, {200.0f, 90.0f});
+                                          {250.0f, 545.0f}, {300.0f, 96.0f});
   points.GetComponent<engine::Button>()->onClick.AddListener([&screen] { screen.OnPressInfoPointButton(); });
 
   engine::GameObject& infoPanel = Group(world, group, "InfoScreen");
   Tint(world, infoPanel, "Dim", Rgb(0x000000, 0.6f));
-  Picture(world, infoPanel, "Panel", "online_panel", {0.0f, 0.0f}, {900.0f, 1200.0f});
-  Label(world, infoPanel, "Title", Localize("This season's prize"), {0.0f, 500.0f}, {800.0f, 80.0f}, 54.0f,
-        Rgb(0x4a2a10));
+  Panel(infoPanel, "Panel", {0.0f, 0.0f}, {900.0f, 1200.0f}, "This season's prize");
   engine::GameObject& cardHolder = world.CreateObject("Card", &infoPanel);
   Place(cardHolder, {0.0f, 20.0f}, {GalleryCardBuilder::kCardWidth, GalleryCardBuilder::kCardHeight});
   screen.m_CardReward = &GalleryCardBuilder::Build(cardHolder, "ChampionCard");
@@ -116,9 +114,7 @@ LeaderboardScreen& BuildLeaderboardScreen(engine::World& world, engine::GameObje
 
   engine::GameObject& pointsPanel = Group(world, group, "InfoPointScreen");
   Tint(world, pointsPanel, "Dim", Rgb(0x000000, 0.6f));
-  Picture(world, pointsPanel, "Panel", "online_panel", {0.0f, 0.0f}, {900.0f, 760.0f});
-  Label(world, pointsPanel, "Title", Localize("Season points"), {0.0f, 270.0f}, {800.0f, 80.0f}, 54.0f,
-        Rgb(0x4a2a10));
+  Panel(pointsPanel, "Panel", {0.0f, 0.0f}, {900.0f, 760.0f}, "Season points");
   Label(world, pointsPanel, "Body",
         Localize("Every pack you open earns points: more for rare packs, new cards, rare borders and foils."),
         {0.0f, 40.0f}, {780.0f, 300.0f}, 36.0f, Rgb(0x5a3a20));

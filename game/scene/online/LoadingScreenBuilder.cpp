@@ -39,7 +39,7 @@ void BuildLoadingScreen(engine::World& world) {
                                  Rgb(0xbfa8e0));
 
   engine::GameObject& maintenance = Group(world, group, "MaintenancePanel");
-  Picture(world, maintenance, "Panel", "online_panel", {0.0f, -300.0f}, {860.0f, 190.0f});
+  Panel(maintenance, "Panel", {0.0f, -300.0f}, {860.0f, 190.0f});
   screen.m_MaintenanceText = &Label(world, maintenance, "Text", "", {0.0f, -300.0f}, {780.0f, 120.0f}, 38.0f,
                                     Rgb(0x4a2a10));
   maintenance.SetActive(false);
@@ -47,9 +47,7 @@ void BuildLoadingScreen(engine::World& world) {
 
   engine::GameObject& version = Group(world, group, "LatestVersionPanel");
   Tint(world, version, "Dim", Rgb(0x000000, 0.6f));
-  Picture(world, version, "Panel", "online_panel", {0.0f, 0.0f}, {900.0f, 820.0f});
-  Label(world, version, "Title", Localize("Update available"), {0.0f, 300.0f}, {800.0f, 90.0f}, 58.0f,
-        Rgb(0x4a2a10));
+  Panel(version, "Panel", {0.0f, 0.0f}, {900.0f, 820.0f}, "Update available");
   Label(world, version, "Body", Localize("A newer version of the game is out. Update to keep playing."),
         {0.0f, 160.0f}, {760.0f, 140.0f}, 36.0f, Rgb(0x5a3a20));
   screen.m_CurrentVersionText = &Label(world, version, "CurrentVersion", "", {-190.0f, 20.0f}, {340.0f, 60.0f},

@@ -28,10 +28,7 @@ engine::GameObject& Popup(engine::World& world, engine::GameObject& parent, cons
                           const std::string& title, float height) {
   engine::GameObject& group = Group(world, parent, name);
   Tint(world, group, "Dim", Rgb(0x0c0618, 0.7f));
-  Picture(world, group, "Panel", "online_panel", {0.0f, 0.0f}, {940.0f, height});
-  Picture(world, group, "Ribbon", "online_ribbon", {0.0f, height / 2.0f - 20.0f}, {760.0f, 160.0f});
-  Label(world, group, "Title", Localize(title), {0.0f, height / 2.0f - 14.0f}, {640.0f, 80.0f}, 52.0f,
-        Rgb(0xffffff));
+  Panel(group, "Panel", {0.0f, 0.0f}, {940.0f, height}, title);
   group.SetActive(false);
   return group;
 }

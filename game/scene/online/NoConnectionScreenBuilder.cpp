@@ -12,9 +12,8 @@ void BuildNoConnectionScreen(engine::World& world) {
   auto& screen = root.AddComponent<NoInternetConnectionScreen>();
   engine::GameObject& group = Group(world, root, "Group");
   Tint(world, group, "Dim", Rgb(0x0c0618, 0.72f));
-  Picture(world, group, "Panel", "online_panel", {0.0f, 0.0f}, {900.0f, 760.0f});
-  Picture(world, group, "Icon", "online_no_connection", {0.0f, 180.0f}, {260.0f, 260.0f});
-  Label(world, group, "Title", Localize("No connection"), {0.0f, -20.0f}, {800.0f, 90.0f}, 62.0f, Rgb(0x4a2a10));
+  Panel(group, "Panel", {0.0f, 0.0f}, {900.0f, 760.0f}, "No connection");
+  Picture(world, group, "Icon", "online_no_connection", {0.0f, 110.0f}, {240.0f, 240.0f});
   Label(world, group, "Body", Localize("Reconnecting to the shop server..."), {0.0f, -130.0f}, {780.0f, 80.0f},
         38.0f, Rgb(0x5a3a20));
   Label(world, group, "Hint", Localize("Your progress is kept on this device."), {0.0f, -230.0f}, {780.0f, 70.0f},

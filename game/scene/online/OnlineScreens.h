@@ -14,9 +14,9 @@ void BuildUpdatingServerScreen(engine::World& world);
 
 class LeaderboardScreen;
 class MonthlyLeaderboardRewardScreen;
-// The season screens, on the game's own canvas.
+// The season screens, each on the canvas given.
 LeaderboardScreen& BuildLeaderboardScreen(engine::World& world, engine::GameObject& canvas);
 MonthlyLeaderboardRewardScreen& BuildMonthlyRewardScreen(engine::World& world, engine::GameObject& canvas);
 
-// The season screens on the game's canvas, then the overlays, in the order they stack.
+// The season screens on canvases of their own, then the overlays, in the order they stack.
 void BuildOnlineOverlays(engine::World& world);

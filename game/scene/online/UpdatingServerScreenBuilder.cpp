@@ -15,7 +15,7 @@ void BuildUpdatingServerScreen(engine::World& world) {
   auto& screen = root.AddComponent<UpdatingServerScreen>();
   engine::GameObject& group = Group(world, root, "Group");
   Tint(world, group, "Dim", Rgb(0x0c0618, 0.55f));
-  Picture(world, group, "Panel", "online_panel", {0.0f, 0.0f}, {620.0f, 420.0f});
+  Panel(group, "Panel", {0.0f, 0.0f}, {620.0f, 420.0f});
   engine::Image& spinner = Picture(world, group, "Spinner", "online_spinner", {0.0f, 50.0f}, {170.0f, 170.0f});
   Label(world, group, "Text", Localize("Talking to the server..."), {0.0f, -120.0f}, {560.0f, 70.0f}, 36.0f,
         Rgb(0x4a2a10));

@@ -184,14 +184,14 @@ TEST_F(OnlineFlow, ASeasonEndPaysTheRankedGemsAndTheChampionCardOnce) {
   int gemsAfterReward = 0;
   {
     OnlineGame game(device, server.Url());
-    ASSERT_TRUE(game.RunUntil([&] { return Active(game.world(), "Canvas/MonthlyLeaderboardRewardScreen/Top100"); },
+    ASSERT_TRUE(game.RunUntil([&] { return Active(game.world(), "SeasonRewardCanvas/MonthlyLeaderboardRewardScreen/Top100"); },
                               20.0));
     const int gemsBefore = [&] {
       const auto scope = game.Enter();
       return CPlayerData::S().m_GemAmount;
     }();
-    ASSERT_TRUE(engine::Button::Press(*game.world().Find("Canvas/MonthlyLeaderboardRewardScreen/Top100/Collect")));
-    ASSERT_TRUE(game.RunUntil([&] { return Active(game.world(), "Canvas/MonthlyLeaderboardRewardScreen/NewSeason"); },
+    ASSERT_TRUE(engine::Button::Press(*game.world().Find("SeasonRewardCanvas/MonthlyLeaderboardRewardScreen/Top100/Collect")));
+    ASSERT_TRUE(game.RunUntil([&] { return Active(game.world(), "SeasonRewardCanvas/MonthlyLeaderboardRewardScreen/NewSeason"); },
                               5.0));
     game.Run(0.5);
     const auto scope = game.Enter();
@@ -204,7 +204,7 @@ TEST_F(OnlineFlow, ASeasonEndPaysTheRankedGemsAndTheChampionCardOnce) {
   OnlineGame again(device, server.Url());
   ASSERT_TRUE(again.RunUntil(Loaded, 15.0));
   again.Run(2.0);
-  EXPECT_FALSE(Active(again.world(), "Canvas/MonthlyLeaderboardRewardScreen/Top100"));
+  EXPECT_FALSE(Active(again.world(), "SeasonRewardCanvas/MonthlyLeaderboardRewardScreen/Top100"));
   const auto scope = again.Enter();
   EXPECT_EQ(CPlayerData::S().m_GemAmount, gemsAfterReward);
   EXPECT_EQ(CPlayerData::S().m_ChampionCardCollectedList.size(), 1u);

@@ -42,15 +42,6 @@ Canvas DrawOnlineLogo() {
   return c;
 }
 
-Canvas DrawOnlinePanel() {
-  Canvas c(360, 300);
-  c.Fill(RoundRectShape(10, 16, 350, 296, 36), Hex(0x000000, 0.3f));
-  c.FillOutlined(RoundRectShape(8, 8, 352, 288, 36), Linear(0, 0, Hex(0xfff6e0), 0, 300, Hex(0xf2d9a8)),
-                 Hex(0x6b4210), 6);
-  c.Fill(RoundRectShape(22, 20, 338, 60, 22), Hex(0xffffff, 0.5f));
-  return c;
-}
-
 Canvas DrawLoadingBarFrame() {
   Canvas c(820, 96);
   c.FillOutlined(RoundRectShape(6, 6, 814, 90, 42), Solid(Hex(0x1b0e3a)), Hex(0xffd36b), 6);
@@ -132,15 +123,6 @@ Canvas DrawTrophy() {
   c.Fill(RingShape(42, 60, 20, 5), Hex(0xe08a00));
   c.Fill(RingShape(158, 60, 20, 5), Hex(0xe08a00));
   c.Fill(StarShape(100, 66, 22, 9, 5), Hex(0xffffff, 0.7f));
-  return c;
-}
-
-Canvas DrawRibbon() {
-  Canvas c(380, 80);
-  c.FillOutlined(PolygonShape({{0, 14}, {60, 14}, {60, 74}, {0, 74}, {18, 44}}), Solid(Hex(0xa01e30)), Hex(0x4a0a12), 3);
-  c.FillOutlined(PolygonShape({{380, 14}, {320, 14}, {320, 74}, {380, 74}, {362, 44}}), Solid(Hex(0xa01e30)),
-                 Hex(0x4a0a12), 3);
-  c.FillOutlined(RoundRectShape(40, 4, 340, 66, 12), Linear(0, 4, Hex(0xff5a6a), 0, 66, Hex(0xc8283a)), Hex(0x4a0a12), 4);
   return c;
 }
 

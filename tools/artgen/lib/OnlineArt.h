@@ -7,7 +7,6 @@ namespace artgen {
 // The loading, connection and server overlays.
 Canvas DrawLoadingBackground();
 Canvas DrawOnlineLogo();
-Canvas DrawOnlinePanel();
 Canvas DrawLoadingBarFrame();
 Canvas DrawLoadingBarFill();
 Canvas DrawNoConnectionIcon();
@@ -17,6 +16,6 @@ Canvas DrawLeaderboardBoard();
 Canvas DrawLeaderboardRow(bool isPlayer);
 Canvas DrawRankBadge(int badge);  // 0 gold, 1 silver, 2 bronze, 3 places 4-10, 4 places 11-100
 Canvas DrawTrophy();
-Canvas DrawRibbon();
+
 
 }  // namespace artgen

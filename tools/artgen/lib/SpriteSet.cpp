@@ -38,7 +38,6 @@ struct Rendered {
 void AppendOnlineSprites(std::vector<SpriteJob>& jobs) {
   jobs.push_back({"online_loading_bg", "online", [] { return DrawLoadingBackground(); }});
   jobs.push_back({"online_logo", "online", [] { return DrawOnlineLogo(); }});
-  jobs.push_back({"online_panel", "online", [] { return DrawOnlinePanel(); }});
   jobs.push_back({"online_bar_frame", "online", [] { return DrawLoadingBarFrame(); }});
   jobs.push_back({"online_bar_fill", "online", [] { return DrawLoadingBarFill(); }});
   jobs.push_back({"online_no_connection", "online", [] { return DrawNoConnectionIcon(); }});
@@ -49,7 +48,7 @@ void AppendOnlineSprites(std::vector<SpriteJob>& jobs) {
   for (int b = 0; b < 5; ++b)
     jobs.push_back({"online_badge_" + std::to_string(b), "online", [b] { return DrawRankBadge(b); }});
   jobs.push_back({"online_trophy", "online", [] { return DrawTrophy(); }});
-  jobs.push_back({"online_ribbon", "online", [] { return DrawRibbon(); }});
+
 }
 
 // The shop economy's pictures: shelf tags and outlines, counters, panels, boosts, and the pack reveal.
