@@ -95,6 +95,21 @@ wrk_line() {
   grep -E 'Socket errors|Non-2xx' <<<"$out" || true
 }
 
+# CPU seconds that the cluster's processes, the lumen-server processes and nginx use during a run (processes
+# alive at its end, from a snapshot at its start), so that a scale-out line can say which of them ran out.
+cpu_ticks() {  # pid, CPU time in clock ticks, name
+  { cat /proc/[0-9]*/stat 2>/dev/null || true; } | sed -n 's/^\([0-9]*\) (\([^)]*\)) \(.*\)$/\1 \2 \3/p' |
+    awk '{print $1, $14 + $15, $2}'
+}
+cpu_mark() { cpu_ticks > "$work/cpu.before"; }
+cpu_report() {
+  cpu_ticks | awk -v hz="$(getconf CLK_TCK)" -v cores="$(nproc)" -v load="$(cut -d' ' -f1 /proc/loadavg)" '
+    NR == FNR { before[$1] = $2; next }
+    { used[$3] += $2 - ($1 in before ? before[$1] : 0) }
+    END { printf "CPU seconds during the run: PostgreSQL %.1f, lumen-server %.1f, nginx %.1f (of %d cores, load average %s)\n",
+                 used["postgres"] / hz, used["lumen-server"] / hz, used["nginx"] / hz, cores, load }' "$work/cpu.before" -
+}
+
 run_bench() {  # run_bench URL FILTER
   LUMEN_BENCH_URL="$1" "$bench_bin" --benchmark_filter="$2" --benchmark_counters_tabular=true 2>&1 |
     grep -vE '^(Run on|CPU Caches|  L[123]|Load Average|\*\*\*|-{5,}|$)' || true
@@ -178,7 +193,9 @@ if has_stage scale; then
       server { listen 127.0.0.1:@PORT@;
         location / { proxy_pass http://lumen; proxy_http_version 1.1; proxy_set_header Connection \"\"; } }"
     echo "-- $n instance(s)"
+    cpu_mark
     run_bench "http://127.0.0.1:$nginx_port" 'SignInSequence'
+    cpu_report
     stop_servers
   done
   pgbench_line
