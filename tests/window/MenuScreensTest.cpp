@@ -103,6 +103,14 @@ TEST_P(MenuScreenShots, EveryPageAndScreen) {
   showOnly("PopupCanvas/QuitScreen", "menu_quit");
   showOnly("PopupCanvas/PromoScreen", "menu_promo");
   showOnly("PopupCanvas/ConsentScreen", "menu_consent");
+  // The longest words and a right-to-left script on the same panels.
+  engine::Localization::Of(w.world).SetCurrentLanguageCode("de");
+  settings->OpenScreen();
+  Seconds(0.3);
+  Shot("menu_settings_de");
+  settings->CloseScreen();
+  engine::Localization::Of(w.world).SetCurrentLanguageCode("ar");
+  showOnly("PopupCanvas/QuitGameScreen", "menu_quit_game_ar");
 }
 
 TEST_P(MenuScreens, TextsFitInEveryLanguage) {
