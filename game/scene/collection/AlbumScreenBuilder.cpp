@@ -13,6 +13,7 @@
 #include "game/scene/collection/AlbumBookBuilder.h"
 #include "game/scene/collection/CollectionWidgets.h"
 #include "game/scene/economy/EconomyWidgets.h"
+#include "game/scene/kit/KitButton.h"
 
 using W = EconomyWidgets;
 
@@ -34,7 +35,7 @@ CollectionSortingScreen& BuildSortPicker(engine::GameObject& root, CollectionScr
           .GetComponent<engine::RectTransform>();
   for (int i = 0; i < 5; ++i) {
     engine::Button& button =
-        W::PushButton(panel, std::string("Sort") + kSortTerms[i], "button_secondary", Localize(kSortTerms[i]),
+        W::KitButton(panel, std::string("Sort") + kSortTerms[i], kSortTerms[i], kit::ButtonStyle::Secondary,
                       {0.0f, 200.0f - 115.0f * static_cast<float>(i)}, {500.0f, 96.0f},
                       [&picker, i] { picker.OnPressButton(i); });
     picker.m_BtnList[static_cast<size_t>(i)] = button.gameObject().GetComponent<engine::RectTransform>();
@@ -68,16 +69,16 @@ CollectionScreen& BuildAlbumScreen(engine::GameObject& canvas) {
     tap.AddComponent<engine::Button>().onClick.AddListener([&album, s] { album.OnPressViewCard(s); });
   }
   const float y = -870.0f;
-  W::PushButton(screen, "PreviousTen", "button_secondary", "-10", {-400.0f, y}, {150.0f, 96.0f},
+  W::KitButton(screen, "PreviousTen", "-10", kit::ButtonStyle::Secondary, {-400.0f, y}, {150.0f, 96.0f},
                 [&album] { album.OnPressPreviousTen(); });
-  W::PushButton(screen, "Previous", "button_left", "", {-230.0f, y}, {100.0f, 100.0f},
+  CollectionWidgets::IconAt(screen, "Previous", "left", kit::ButtonStyle::Secondary, {-230.0f, y}, {100.0f, 100.0f},
                 [&album] { album.OnPressPrevious(); });
-  W::PushButton(screen, "Sort", "button_primary", Localize("Sort"), {0.0f, y}, {220.0f, 96.0f},
+  W::KitButton(screen, "Sort", "Sort", kit::ButtonStyle::Primary, {0.0f, y}, {220.0f, 96.0f},
                 [&album] { album.OnPressOpenSortingScreen(); });
-  W::PushButton(screen, "Next", "button_right", "", {230.0f, y}, {100.0f, 100.0f}, [&album] { album.OnPressNext(); });
-  W::PushButton(screen, "NextTen", "button_secondary", "+10", {400.0f, y}, {150.0f, 96.0f},
+  CollectionWidgets::IconAt(screen, "Next", "right", kit::ButtonStyle::Secondary, {230.0f, y}, {100.0f, 100.0f}, [&album] { album.OnPressNext(); });
+  W::KitButton(screen, "NextTen", "+10", kit::ButtonStyle::Secondary, {400.0f, y}, {150.0f, 96.0f},
                 [&album] { album.OnPressNextTen(); });
-  W::PushButton(screen, "Close", "button_close", "", {470.0f, 860.0f}, {96.0f, 96.0f}, [&album] { album.CloseScreen(); });
+  CollectionWidgets::IconAt(screen, "Close", "close", kit::ButtonStyle::Danger, {470.0f, 860.0f}, {96.0f, 96.0f}, [&album] { album.CloseScreen(); });
   book.view->AddComponent<engine::Button>().onClick.AddListener([&album] { album.CloseViewCardScreen(); });
 
   album.m_CollectionSortingScreen = &BuildSortPicker(root, album);

@@ -6,7 +6,9 @@
 #include "game/collection/ChampionCollectionScreen.h"
 #include "game/core/Localize.h"
 #include "game/scene/collection/AlbumBookBuilder.h"
+#include "game/scene/collection/CollectionWidgets.h"
 #include "game/scene/economy/EconomyWidgets.h"
+#include "game/scene/kit/KitButton.h"
 
 using W = EconomyWidgets;
 
@@ -24,11 +26,11 @@ ChampionCollectionScreen& BuildChampionAlbum(engine::GameObject& canvas) {
     tap.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     tap.AddComponent<engine::Button>().onClick.AddListener([&album, s] { album.OnPressViewCard(s); });
   }
-  W::PushButton(screen, "Previous", "button_left", "", {-230.0f, -870.0f}, {100.0f, 100.0f},
+  CollectionWidgets::IconAt(screen, "Previous", "left", kit::ButtonStyle::Secondary, {-230.0f, -870.0f}, {100.0f, 100.0f},
                 [&album] { album.OnPressPrevious(); });
-  W::PushButton(screen, "Next", "button_right", "", {230.0f, -870.0f}, {100.0f, 100.0f},
+  CollectionWidgets::IconAt(screen, "Next", "right", kit::ButtonStyle::Secondary, {230.0f, -870.0f}, {100.0f, 100.0f},
                 [&album] { album.OnPressNext(); });
-  W::PushButton(screen, "Close", "button_close", "", {470.0f, 860.0f}, {96.0f, 96.0f}, [&album] { album.CloseScreen(); });
+  CollectionWidgets::IconAt(screen, "Close", "close", kit::ButtonStyle::Danger, {470.0f, 860.0f}, {96.0f, 96.0f}, [&album] { album.CloseScreen(); });
   book.view->AddComponent<engine::Button>().onClick.AddListener([&album] { album.CloseViewCardScreen(); });
   book.worldUI->SetActive(false);
   book.screen->SetActive(false);

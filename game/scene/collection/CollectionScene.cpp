@@ -24,6 +24,7 @@
 #include "game/scene/collection/TradeTableBuilder.h"
 #include "game/scene/collection/UIParticlesBuilder.h"
 #include "game/scene/economy/EconomyWidgets.h"
+#include "game/scene/kit/KitButton.h"
 #include "game/services/UIParticleManager.h"
 
 using W = EconomyWidgets;
@@ -60,9 +61,9 @@ void BuildAlbumEntries(engine::World& world, engine::GameObject& floor, Collecti
   engine::GameObject* championPage = world.Find("MenuCanvas/MainMenu/Slider/Page4/Content");
   if (albumPage == nullptr || championPage == nullptr) {
     engine::GameObject& buttons = W::Node(floor, "AlbumButtons", {392.0f, -520.0f}, {260.0f, 260.0f});
-    W::PushButton(buttons, "Album", "button_primary", Localize("Album"), {0.0f, 62.0f}, {250.0f, 100.0f},
+    W::KitButton(buttons, "Album", "Album", kit::ButtonStyle::Primary, {0.0f, 62.0f}, {250.0f, 100.0f},
                   [&album] { album.OpenScreenToFirstAvailableCard(); });
-    W::PushButton(buttons, "Champions", "button_accent", Localize("Champions"), {0.0f, -62.0f}, {250.0f, 100.0f},
+    W::KitButton(buttons, "Champions", "Champions", kit::ButtonStyle::Accent, {0.0f, -62.0f}, {250.0f, 100.0f},
                   [&champions] { champions.OpenScreen(); });
     return;
   }
@@ -72,7 +73,7 @@ void BuildAlbumEntries(engine::World& world, engine::GameObject& floor, Collecti
     engine::Image& book = W::Picture(box, "Book", sprite, {0.0f, 120.0f}, {560.0f, 765.0f});
     book.SetRaycastTarget(true);
     book.gameObject().AddComponent<engine::Button>().onClick.AddListener(open);
-    W::PushButton(box, "Open", "button_primary", caption, {0.0f, -400.0f}, {460.0f, 120.0f}, std::move(open));
+    W::KitButton(box, "Open", caption, kit::ButtonStyle::Primary, {0.0f, -400.0f}, {460.0f, 120.0f}, std::move(open));
   };
   entry(*albumPage, "album_book", Localize("Open the album"), [&album] { album.OpenScreenToFirstAvailableCard(); });
   entry(*championPage, "album_book_champion", Localize("Open the champion album"), [&champions] { champions.OpenScreen(); });

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClip.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cards/CardUI.h"
@@ -22,6 +23,15 @@ CardUI& CollectionWidgets::Card(engine::GameObject& parent, const std::string& n
   const float scale = width / GalleryCardBuilder::kCardWidth;
   rt->SetLocalScale({scale, scale, 1.0f});
   return card;
+}
+
+engine::Button& CollectionWidgets::IconAt(engine::GameObject& parent, const std::string& name, const std::string& icon,
+                                          kit::ButtonStyle style, engine::Vector2 centre, engine::Vector2 size,
+                                          std::function<void()> onClick) {
+  engine::Button& button = kit::IconButton(parent, name, icon, style, size.x);
+  if (auto* rt = button.gameObject().GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition(centre);
+  if (onClick) button.onClick.AddListener(std::move(onClick));
+  return button;
 }
 
 engine::Animation& CollectionWidgets::ShowHideClips(engine::GameObject& object, const std::string& show,

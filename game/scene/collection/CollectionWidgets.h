@@ -1,14 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Vector.h"
 #include "engine/ui/Color.h"
+#include "game/scene/kit/KitButton.h"
 
 class CardUI;
 
 namespace engine {
 class Animation;
+class Button;
 class GameObject;
 }  // namespace engine
 
@@ -24,6 +27,10 @@ class CollectionWidgets {
 
   // A card face `width` canvas units wide, centred at `centre` in its parent (y up).
   static CardUI& Card(engine::GameObject& parent, const std::string& name, engine::Vector2 centre, float width);
+  // A round kit button with a glyph ("left", "right", "close", ...), centred at `centre`.
+  static engine::Button& IconAt(engine::GameObject& parent, const std::string& name, const std::string& icon,
+                                kit::ButtonStyle style, engine::Vector2 centre, engine::Vector2 size,
+                                std::function<void()> onClick);
   // "Show" fades the object in while it grows from `fromScale`; "Hide" fades it out.
   static engine::Animation& ShowHideClips(engine::GameObject& object, const std::string& show, const std::string& hide,
                                           float seconds, float fromScale = 1.0f);

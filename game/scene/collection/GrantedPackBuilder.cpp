@@ -15,6 +15,7 @@
 #include "game/core/Localize.h"
 #include "game/scene/collection/CollectionWidgets.h"
 #include "game/scene/economy/EconomyWidgets.h"
+#include "game/scene/kit/KitButton.h"
 
 using W = EconomyWidgets;
 using engine::AnimatedProperty;
@@ -205,10 +206,10 @@ OpenPackCardScreen& BuildGrantedPackScreen(engine::GameObject& canvas) {
   W::Label(fame, "Times", "x2", 36, CollectionWidgets::kMist, {110.0f, 40.0f}, {80.0f, 60.0f});
 
   engine::GameObject& doubleGroup = W::Node(group, "DoubleFame", {0.0f, -660.0f}, {520.0f, 120.0f});
-  W::PushButton(doubleGroup, "Button", "button_gem", Localize("Double fame"), {0.0f, 0.0f}, {500.0f, 110.0f},
+  W::KitButton(doubleGroup, "Button", "Double fame", kit::ButtonStyle::Gem, {0.0f, 0.0f}, {500.0f, 110.0f},
                 [&screen] { screen.OnPressWatchAd(); });
   screen.m_CannotWatchAdBtnGrp =
-      &W::PushButton(doubleGroup, "Disabled", "button_disabled", Localize("Double fame"), {0.0f, 0.0f}, {500.0f, 110.0f},
+      &W::KitButton(doubleGroup, "Disabled", "Double fame", kit::ButtonStyle::Disabled, {0.0f, 0.0f}, {500.0f, 110.0f},
                      nullptr)
            .gameObject();
   screen.m_CannotWatchAdBtnGrp->SetActive(false);
@@ -223,7 +224,7 @@ OpenPackCardScreen& BuildGrantedPackScreen(engine::GameObject& canvas) {
   screen.m_TapToContinueText = &W::Label(group, "Continue", Localize("Tap to continue"), 32, CollectionWidgets::kMist,
                                          {0.0f, -860.0f}, {700.0f, 50.0f})
                                     .gameObject();
-  screen.m_SkipAllBtn = &W::PushButton(group, "SkipAll", "button_secondary", Localize("Skip"), {400.0f, -860.0f},
+  screen.m_SkipAllBtn = &W::KitButton(group, "SkipAll", "Skip", kit::ButtonStyle::Secondary, {400.0f, -860.0f},
                                        {200.0f, 90.0f}, [&screen] { screen.OnPressSkipAllButton(); })
                              .gameObject();
 
@@ -233,9 +234,9 @@ OpenPackCardScreen& BuildGrantedPackScreen(engine::GameObject& canvas) {
   screen.m_ViewCard = &CollectionWidgets::Card(view, "Card", {0.0f, 80.0f}, 560.0f);
   screen.m_ViewCardTypeText = &W::Label(view, "Type", "", 42, W::kGold, {0.0f, -440.0f}, {980.0f, 64.0f});
   engine::GameObject& arrows = W::Layer(root, "ViewArrows");
-  W::PushButton(arrows, "Previous", "button_left", "", {-440.0f, 80.0f}, {110.0f, 110.0f},
+  CollectionWidgets::IconAt(arrows, "Previous", "left", kit::ButtonStyle::Secondary, {-440.0f, 80.0f}, {110.0f, 110.0f},
                 [&screen] { screen.OnPressViewNextCard(true); });
-  W::PushButton(arrows, "Next", "button_right", "", {440.0f, 80.0f}, {110.0f, 110.0f},
+  CollectionWidgets::IconAt(arrows, "Next", "right", kit::ButtonStyle::Secondary, {440.0f, 80.0f}, {110.0f, 110.0f},
                 [&screen] { screen.OnPressViewNextCard(false); });
   screen.m_ViewCardScreenGroup = &view;
   screen.m_ViewCardArrowGroup = &arrows;

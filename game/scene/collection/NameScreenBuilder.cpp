@@ -9,6 +9,7 @@
 #include "game/online/StartPlayerNameScreen.h"
 #include "game/scene/collection/CollectionWidgets.h"
 #include "game/scene/economy/EconomyWidgets.h"
+#include "game/scene/kit/KitButton.h"
 
 using W = EconomyWidgets;
 
@@ -29,7 +30,7 @@ StartPlayerNameScreen& BuildNameScreen(engine::GameObject& canvas, StreamingChat
   auto& rename = field.AddComponent<PlayerRenameUI>();
   W::Tint(field, "Box", W::kCream, {0.0f, 0.0f}, {760.0f, 120.0f}).SetRaycastTarget(true);
   rename.m_NameText = &W::Label(field, "Name", "", 46, W::kInk, {-50.0f, 0.0f}, {620.0f, 100.0f});
-  W::PushButton(field, "Edit", "button_secondary", Localize("Edit"), {310.0f, 0.0f}, {130.0f, 96.0f},
+  W::KitButton(field, "Edit", "Edit", kit::ButtonStyle::Secondary, {310.0f, 0.0f}, {130.0f, 96.0f},
                 [&rename] { rename.OnEditNameButtonPress(); });
   // The whole box opens the keyboard too.
   field.AddComponent<engine::Button>().onClick.AddListener([&rename] { rename.OnEditNameButtonPress(); });
@@ -41,7 +42,7 @@ StartPlayerNameScreen& BuildNameScreen(engine::GameObject& canvas, StreamingChat
   rename.m_UpdatingText->SetActive(false);
   rename.m_StartNameScreen = &screen;
   screen.m_RenameUI = &rename;
-  W::PushButton(panel, "Confirm", "button_primary", Localize("Confirm"), {0.0f, -280.0f}, {420.0f, 120.0f},
+  W::KitButton(panel, "Confirm", "Confirm", kit::ButtonStyle::Primary, {0.0f, -280.0f}, {420.0f, 120.0f},
                 [&screen] { screen.OnPressConfirmName(); });
 
   engine::GameObject& confirm = W::Blocker(group, "ConfirmGroup", 0.6f);
@@ -50,9 +51,9 @@ StartPlayerNameScreen& BuildNameScreen(engine::GameObject& canvas, StreamingChat
   W::Label(box, "Question", Localize("Your shop will be called"), 36, CollectionWidgets::kMist, {0.0f, 180.0f},
            {760.0f, 60.0f});
   screen.m_ConfirmName = &W::Label(box, "Name", "", 50, W::kGold, {0.0f, 70.0f}, {760.0f, 80.0f});
-  W::PushButton(box, "No", "button_secondary", Localize("No"), {-190.0f, -150.0f}, {300.0f, 110.0f},
+  W::KitButton(box, "No", "No", kit::ButtonStyle::Secondary, {-190.0f, -150.0f}, {300.0f, 110.0f},
                 [&screen] { screen.OnPressConfirmScreenNo(); });
-  W::PushButton(box, "Yes", "button_primary", Localize("Yes"), {190.0f, -150.0f}, {300.0f, 110.0f},
+  W::KitButton(box, "Yes", "Yes", kit::ButtonStyle::Primary, {190.0f, -150.0f}, {300.0f, 110.0f},
                 [&screen] { screen.OnPressConfirmScreenYes(); });
   screen.m_ConfirmGroup = &confirm;
   confirm.SetActive(false);

@@ -15,6 +15,7 @@
 #include "game/scene/collection/CollectionWidgets.h"
 #include "game/scene/gallery/GalleryCardBuilder.h"
 #include "game/scene/economy/EconomyWidgets.h"
+#include "game/scene/kit/KitButton.h"
 
 using W = EconomyWidgets;
 
@@ -101,9 +102,9 @@ TradeCardScreen& BuildTradeTable(engine::GameObject& canvas) {
     hit.SetRaycastTarget(true);
     face.gameObject().AddComponent<engine::Button>().onClick.AddListener([&trade, i] { trade.OnPressSelectCard(i); });
     trade.m_PlayerCardList.push_back(&face);
-    engine::Button& throwButton = W::PushButton(hand, "Throw" + std::to_string(i), "button_primary",
-                                                Localize("Offer"), {at.x, at.y + 20.0f}, {140.0f, 70.0f},
-                                                [&trade, i] { trade.OnPressTradeCard(i); });
+    engine::Button& throwButton = W::KitButton(hand, "Throw" + std::to_string(i), "Offer", kit::ButtonStyle::Primary,
+                                               {at.x, at.y + 20.0f}, {150.0f, 80.0f},
+                                               [&trade, i] { trade.OnPressTradeCard(i); });
     throwButton.gameObject().SetActive(false);
     trade.m_TradeBtnList.push_back(&throwButton.gameObject());
   }
@@ -112,13 +113,13 @@ TradeCardScreen& BuildTradeTable(engine::GameObject& canvas) {
   trade.m_MinHardLimit = trade.m_MaxHardLimit = 60.0f;
   trade.m_ScrollSpeed = 1080.0f;
 
-  W::PushButton(table, "AddCard", "button_secondary", Localize("Ask for a card"), {-330.0f, -880.0f}, {320.0f, 96.0f},
+  W::KitButton(table, "AddCard", "Ask for a card", kit::ButtonStyle::Secondary, {-330.0f, -880.0f}, {320.0f, 96.0f},
                 [&trade] { trade.OnPressAddCard(); });
-  W::PushButton(table, "Clear", "button_danger", Localize("Clear"), {0.0f, -880.0f}, {220.0f, 96.0f},
+  W::KitButton(table, "Clear", "Clear", kit::ButtonStyle::Danger, {0.0f, -880.0f}, {220.0f, 96.0f},
                 [&trade] { trade.OnPressClearCard(); });
-  W::PushButton(table, "Deal", "button_primary", Localize("Deal"), {330.0f, -880.0f}, {320.0f, 96.0f},
+  W::KitButton(table, "Deal", "Deal", kit::ButtonStyle::Primary, {330.0f, -880.0f}, {320.0f, 96.0f},
                 [&trade] { trade.OnPressDeal(); });
-  W::PushButton(table, "Close", "button_close", "", {470.0f, 860.0f}, {96.0f, 96.0f}, [&trade] { trade.CloseScreen(); });
+  CollectionWidgets::IconAt(table, "Close", "close", kit::ButtonStyle::Danger, {470.0f, 860.0f}, {96.0f, 96.0f}, [&trade] { trade.CloseScreen(); });
 
   engine::GameObject& result = W::Blocker(root, "Result", 0.9f);
   trade.m_ShowResultGrp = &result;
@@ -138,7 +139,7 @@ TradeCardScreen& BuildTradeTable(engine::GameObject& canvas) {
   trade.m_EarningUpImage = &W::Picture(result, "Up", "trade_income_up", {-250.0f, -190.0f}, {80.0f, 80.0f}).gameObject();
   trade.m_EarningDownImage =
       &W::Picture(result, "Down", "trade_income_down", {-250.0f, -190.0f}, {80.0f, 80.0f}).gameObject();
-  W::PushButton(result, "Done", "button_primary", Localize("OK"), {0.0f, -420.0f}, {340.0f, 110.0f},
+  W::KitButton(result, "Done", "OK", kit::ButtonStyle::Primary, {0.0f, -420.0f}, {340.0f, 110.0f},
                 [&trade] { trade.CloseScreen(); });
 
   table.SetActive(false);
