@@ -33,18 +33,29 @@ float CanvasY(const engine::RectTransform* rt) {
 
 }  // namespace
 
-void ShopScreen::Awake() {
+ShopScreen::ShopScreen() {
+  // The entries are built shown; the list neither hides nor moves them.
+  m_InitParentToPoolGrp = false;
+  m_MaxPosX = 0.0f;
+}
+
+void ShopScreen::HideNotices() {
   if (m_NotEnoughGemText != nullptr) m_NotEnoughGemText->SetActive(false);
   if (m_AlreadyPurchasedText != nullptr) m_AlreadyPurchasedText->SetActive(false);
-  if (m_ScreenGroup != nullptr) m_ScreenGroup->SetActive(false);
+}
+
+void ShopScreen::Awake() {
+  HideNotices();
   InitItems();
 }
 
 void ShopScreen::OnEnable() {
+  GenericSliderScreen::OnEnable();
   CEventManager::AddListener<CEventPlayer_OnPressBackButton>(this, &ShopScreen::CPlayer_OnPressBackButton);
 }
 
 void ShopScreen::OnDisable() {
+  GenericSliderScreen::OnDisable();
   CEventManager::RemoveListener<CEventPlayer_OnPressBackButton>(this, &ShopScreen::CPlayer_OnPressBackButton);
   StopWaiting();
 }
@@ -54,24 +65,23 @@ void ShopScreen::InitItems() {
     if (item != nullptr) item->Init(this);
 }
 
-void ShopScreen::OpenScreen() {
-  if (m_NotEnoughGemText != nullptr) m_NotEnoughGemText->SetActive(false);
-  if (m_AlreadyPurchasedText != nullptr) m_AlreadyPurchasedText->SetActive(false);
-  EconomyLinks::PlayGenericMenuOpen();
-  m_IsScreenOpen = true;
-  GameInstance::S().m_CanDragMainMenuSlider = false;
-  if (m_ScreenGroup != nullptr) m_ScreenGroup->SetActive(true);
+void ShopScreen::Init() {
+  HideNotices();
+  GenericSliderScreen::Init();
+  InitItems();
+}
+
+void ShopScreen::OnOpenScreen() {
+  HideNotices();
+  GenericSliderScreen::OnOpenScreen();
   CEventManager::Queue<CEventPlayer_UpdateBottomGroupUI>(3, true);
   InitItems();
 }
 
-void ShopScreen::CloseScreen() {
-  if (!m_IsScreenOpen) return;
-  EconomyLinks::PlayGenericMenuClose();
-  m_IsScreenOpen = false;
-  GameInstance::S().m_CanDragMainMenuSlider = true;
-  if (m_ScreenGroup != nullptr) m_ScreenGroup->SetActive(false);
-  CEventManager::Queue<CEventPlayer_UpdateBottomGroupUI>(3, false);
+void ShopScreen::OnCloseScreen() {
+  const bool wasOpen = m_IsScreenOpen;
+  GenericSliderScreen::OnCloseScreen();
+  if (wasOpen) CEventManager::Queue<CEventPlayer_UpdateBottomGroupUI>(3, false);
 }
 
 void ShopScreen::Update() {
@@ -81,21 +91,15 @@ void ShopScreen::Update() {
     StopWaiting();
   }
   if (m_ScreenGroup == nullptr || !m_ScreenGroup->activeInHierarchy()) return;
+  GenericSliderScreen::Update();
   if (m_IsScreenOpen) {
-    if (EconomyLinks::IsPressed()) m_PosX += EconomyLinks::DragRatioY() * 1920.0f * m_ScrollSpeed;
-    m_PosX = std::clamp(m_PosX, m_MinPosX, m_MaxPosX);
-    const float t = std::clamp(world().DeltaTime() * EconomyLinks::LerpSpeed(), 0.0f, 1.0f);
-    m_LerpPosX += (m_PosX - m_LerpPosX) * t;
-    UpdateGroupPosition();
     if (m_MoneyText != nullptr && m_MoneyTextFollow != nullptr) m_MoneyText->SetText(m_MoneyTextFollow->text());
     if (m_GemText != nullptr && m_GemTextFollow != nullptr) m_GemText->SetText(m_GemTextFollow->text());
   }
 }
 
 void ShopScreen::UpdateGroupPosition() {
-  if (m_ScrollContent == nullptr) return;
-  const engine::Vector2 at = m_ScrollContent->anchoredPosition();
-  m_ScrollContent->SetAnchoredPosition({at.x, m_LerpPosX});
+  if (m_SliderGrp != nullptr) m_SliderGrp->SetLocalPosition({0.0f, m_LerpPosX, 0.0f});
 }
 
 ShopItemUI* ShopScreen::FindEntry(EShopItem shopItem) const {
@@ -175,8 +179,9 @@ void ShopScreen::OnPackAnswer(const CServerEvent_ValidateShopPackPurchaseCallbac
   StopWaiting();
   if (!evt.m_IsSuccess || !evt.m_PurchaseSuccess) return;
   GameInstance::S().m_ReopenShopScreen = true;
-  if (m_ScreenGroup != nullptr) m_ScreenGroup->SetActive(false);
+  // The shop steps aside for the pack without the closing sound; it comes back when the pack is taken.
   m_IsScreenOpen = false;
+  if (m_ScreenGroup != nullptr) m_ScreenGroup->SetActive(false);
   if (m_OpenPackCardScreen != nullptr) m_OpenPackCardScreen->OpenScreen(evt.m_PackGet, false, true);
   CEventManager::Queue<CEventPlayer_AddGem>(-evt.m_GemCost, true);
 }

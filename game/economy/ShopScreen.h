@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "game/core/events/CardEvents.h"
 #include "game/economy/EShopItem.h"
+#include "game/screens/GenericSliderScreen.h"
 
 namespace engine {
 class GameObject;
@@ -19,13 +19,12 @@ class CServerEvent_ValidateShopPackPurchaseCallback;
 
 // The gem shop: a slide-in list of coin packs and premium card packs. Every purchase is validated by the server
 // before anything is granted; one purchase waits for its answer at a time.
-class ShopScreen final : public engine::Component {
+class ShopScreen final : public GenericSliderScreen {
  public:
   static constexpr float kScrollDelay = 0.02f;
   static constexpr float kAnswerTimeout = 15.0f;
 
-  void OpenScreen();
-  void CloseScreen();
+  ShopScreen();
   [[nodiscard]] bool IsScreenOpen() const { return m_IsScreenOpen; }
 
   void HighlightShopItem(EShopItem shopItem);
@@ -46,28 +45,21 @@ class ShopScreen final : public engine::Component {
   engine::Text* m_GemText = nullptr;
   engine::Text* m_MoneyTextFollow = nullptr;
   engine::Text* m_GemTextFollow = nullptr;
-  engine::GameObject* m_ScreenGroup = nullptr;
-  engine::RectTransform* m_ScrollContent = nullptr;  // moved by m_LerpPosX
-  engine::RectTransform* m_ScrollEndComparer = nullptr;
-
-  // The list's position: m_PosX is where it goes, m_LerpPosX where it is shown.
-  float m_PosX = 0.0f;
-  float m_LerpPosX = 0.0f;
-  float m_MinPosX = 0.0f;
-  float m_MaxPosX = 0.0f;
-  float m_ScrollSpeed = 1.0f;
-  bool m_IsScreenOpen = false;
 
  protected:
   void Awake() override;
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
+  void Init() override;
+  void OnOpenScreen() override;
+  void OnCloseScreen() override;
 
  private:
   [[nodiscard]] ShopItemUI* FindEntry(EShopItem shopItem) const;
   void UpdateGroupPosition();
   void InitItems();
+  void HideNotices();
   void OnGoldAnswer(const CServerEvent_ValidateShopGoldPurchaseCallback& evt);
   void OnPackAnswer(const CServerEvent_ValidateShopPackPurchaseCallback& evt);
   void CPlayer_OnPressBackButton(const CEventPlayer_OnPressBackButton& evt);

@@ -96,12 +96,16 @@ ShopScreen& BuildGemShop(engine::GameObject& layer, CardOpeningSequence& reveal,
 
   engine::GameObject& viewport = W::Node(panel, "Viewport", {0.0f, -80.0f}, {960, 1300});
   viewport.AddComponent<engine::RectMask>();
-  engine::GameObject& content = viewport.world().CreateObject("Content", &viewport);
+  // The slider group moves with the list's position; the entries hang from its top.
+  engine::GameObject& slider = W::Layer(viewport, "Slider");
+  engine::GameObject& content = viewport.world().CreateObject("Content", &slider);
   auto& contentRt = content.AddComponent<engine::RectTransform>();
   contentRt.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   contentRt.SetPivot({0.5f, 1.0f});
-  screen.m_ScrollContent = &contentRt;
-  screen.m_ScrollEndComparer = W::Node(viewport, "EndComparer", {0.0f, -560.0f}, {10, 10}).GetComponent<engine::RectTransform>();
+  screen.m_SliderGrp = slider.GetComponent<engine::RectTransform>();
+  screen.m_PoolUIGrp = &content;
+  screen.m_ScrollEndComparer = W::Node(viewport, "EndComparer", {0.0f, -640.0f}, {10, 10}).GetComponent<engine::RectTransform>();
+  screen.m_ScrollEndPos = W::Node(slider, "EndMarker", {0.0f, 0.0f}, {10, 10}).GetComponent<engine::RectTransform>();
 
   std::string error;
   auto items = ShopItemTable::Load(ShopItemTable::DefaultPath(), &error);
