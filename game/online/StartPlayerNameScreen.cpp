@@ -143,7 +143,12 @@ void StartPlayerNameScreen::OnUpdateDisplayNameStatus(const CServerEvent_UpdateD
 }
 
 nlohmann::json StartPlayerNameScreen::Dump() const {
+  const engine::Text* error = m_RenameUI != nullptr ? m_RenameUI->m_ErrorText : nullptr;
+  const bool errorShown = error != nullptr && error->gameObject().activeInHierarchy();
   return {{"open", m_IsScreenOpen},
+          {"error", errorShown ? error->text() : std::string()},
+          {"fieldName", m_RenameUI != nullptr && m_RenameUI->m_NameText != nullptr ? m_RenameUI->m_NameText->text()
+                                                                                 : std::string()},
           {"shown", m_ScreenGroup != nullptr && m_ScreenGroup->activeSelf()},
           {"confirmShown", m_ConfirmGroup != nullptr && m_ConfirmGroup->activeSelf()},
           {"updateNameSuccess", m_IsUpdateNameSuccess},
