@@ -15,6 +15,7 @@
 #include "game/collection/ChampionCollectionScreen.h"
 #include "game/collection/CollectionScreen.h"
 #include "game/economy/ShopScreen.h"
+#include "game/online/LeaderboardScreen.h"
 #include "game/scene/kit/KitBadge.h"
 #include "game/scene/kit/KitButton.h"
 #include "game/scene/kit/KitShape.h"
@@ -124,6 +125,7 @@ void EntryCard(engine::World& world, int page, const char* icon, const char* tit
 void BuildMenuEntryCards(engine::World& world) {
   EntryCard<ShopScreen>(world, 0, "gem", "Gem Shop", "Gems, coins and premium packs");
   EntryCard<CollectionScreen>(world, 1, "album", "Album", "Every card you own, in five sort orders");
+  EntryCard<LeaderboardScreen>(world, 3, "trophy", "Ranking", "This month's top 100 and your place");
   EntryCard<ChampionCollectionScreen>(world, 4, "crown", "Champions", "The champion cards of your seasons");
 }
 
