@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--fullscreen", fullscreen, "start in full screen");
   cli.add_flag("--paths", printPaths, "print where the game reads its content and assets and keeps the player's data");
   cli.add_option("--server", serverUrl, "play against this backend (http://HOST:PORT) instead of the game's own");
-  cli.add_flag("--offline", offline, "start with no backend, as on a phone without a connection")->excludes("--server");
+  cli.add_flag("--offline", offline, "play with no backend at all: no sign-in, no cloud copy, no season")->excludes("--server");
   CLI11_PARSE(cli, argc, argv);
   if (headless && script.empty()) {
     std::cerr << "lumen: --headless needs --script FILE\n";
@@ -93,20 +93,18 @@ int main(int argc, char** argv) {
   }
   options.seed = seed != 0 ? seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   if (!headless) options.clock = std::make_unique<engine::SystemClock>();
-  // The game's own backend, unless another one is named or none is wanted. Nothing answers on port 1, so an
-  // offline game meets the same refused connections as a phone without a network.
+  // The game's own backend, unless another one is named or none is wanted. An offline game has no backend:
+  // it signs in nowhere and plays at once (a server that is down is played with --server).
   std::unique_ptr<EmbeddedBackend> embedded;
-  if (offline) {
-    options.app.config["backend_url"] = "http://127.0.0.1:1";
-  } else if (!serverUrl.empty()) {
+  if (!serverUrl.empty()) {
     options.app.config["backend_url"] = serverUrl;
-  } else {
+  } else if (!offline) {
     try {
       embedded = std::make_unique<EmbeddedBackend>(EmbeddedBackend::Options{options.dataFolder, false});
+      options.app.config["backend_url"] = embedded->Url();
     } catch (const std::exception& error) {
       std::cerr << "lumen: the game's own server did not start (" << error.what() << "); playing offline\n";
     }
-    options.app.config["backend_url"] = embedded ? embedded->Url() : "http://127.0.0.1:1";
   }
   if (headless) options.app.config["backend_lockstep"] = "1";
   engine::World world(GameWorldOptions(std::move(options)));

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CEventManager.h"
@@ -96,6 +97,8 @@ void LoadingScreen::Hide() {
   if (m_LoadingBar != nullptr) m_LoadingBar->SetFillAmount(1.0f);
   if (m_PercentText != nullptr) m_PercentText->SetText("100%");
   m_DisabledScreen = true;
+  // Touch is back on as the fade begins: the game under it takes taps at once.
+  if (m_CanvasGroup != nullptr) m_CanvasGroup->SetBlocksRaycasts(false);
   if (m_Anim != nullptr) m_Anim->Play("Loading_FadeOut");
   m_HidePending = true;
   After(1.0f, [this] {
@@ -121,6 +124,7 @@ void LoadingScreen::OnFinishBackendDataLoading(const CServerEvent_FinishBackendD
 void LoadingScreen::OnChangeScene(const CEventPlayer_ChangeScene&) {
   m_HidePending = false;
   if (m_ScreenGrp != nullptr) m_ScreenGrp->SetActive(true);
+  if (m_CanvasGroup != nullptr) m_CanvasGroup->SetBlocksRaycasts(true);
   if (m_Anim != nullptr) m_Anim->Play("Loading_FadeIn");
 }
 

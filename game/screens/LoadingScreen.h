@@ -6,6 +6,7 @@
 
 namespace engine {
 class Animation;
+class CanvasGroup;
 class GameObject;
 class Image;
 class Text;
@@ -18,6 +19,7 @@ class LoadingScreen final : public engine::Component {
   // Scene data.
   engine::GameObject* m_ScreenGrp = nullptr;
   engine::Animation* m_Anim = nullptr;
+  engine::CanvasGroup* m_CanvasGroup = nullptr;  // of the screen group: lets taps through while it fades
   engine::Image* m_LoadingBar = nullptr;
   engine::Text* m_PercentText = nullptr;
   engine::Text* m_PlayerIdText = nullptr;

@@ -20,7 +20,7 @@ void BuildLoadingScreen(engine::World& world) {
   // A world with no backend (a tool, a test of another screen) has nothing to load.
   screen.m_SkipLoading = !BackendConnection::Of(world).HasBackend();
   engine::GameObject& group = Group(world, root, "Group");
-  group.AddComponent<engine::CanvasGroup>();
+  screen.m_CanvasGroup = &group.AddComponent<engine::CanvasGroup>();
   screen.m_ScreenGrp = &group;
 
   Tint(world, group, "Backdrop", Rgb(0x1b1030));
