@@ -97,7 +97,7 @@ PixelRect UiRenderer::Footprint(const UiDrawItem& item, int outputWidth, int out
     }
     return DrawnBounds::PixelsOf(x0, y0, x1, y1);
   };
-  PixelRect footprint = box(item.corners);
+  PixelRect footprint = box(item.corners).Intersected(CanvasArea(to));
   if (item.clip) {
     const Rect& c = *item.clip;
     footprint = footprint.Intersected(box({c.min(), Vector2{c.x, c.yMax()}, c.max(), Vector2{c.xMax(), c.y}}));
@@ -115,10 +115,20 @@ void UiRenderer::SetFrameClip(const std::optional<PixelRect>& clip) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
+PixelRect UiRenderer::CanvasArea(const Projection& to) {
+  return DrawnBounds::PixelsOf(to.box.x, to.box.y, to.box.x + to.box.width, to.box.y + to.box.height);
+}
+
 bool UiRenderer::SetClip(const std::optional<Rect>& clip, const Projection& to) {
-  maskArea_.reset();
+  // Nothing is drawn beyond the canvas' box: a slide-in screen waiting beside the canvas must not show in the
+  // bars of a landscape window, which show the backdrop.
+  PixelRect area = CanvasArea(to);
+  maskArea_ = area;
   if (!clip) {
-    SetFrameClip(frameClip_);
+    if (frameClip_) area = area.Intersected(*frameClip_);
+    if (area.empty()) return false;
+    const SDL_Rect r{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+    SDL_RenderSetClipRect(renderer_, &r);
     return true;
   }
   // The box around the projected mask (exact for a screen canvas, whose masks are upright).
@@ -129,7 +139,7 @@ bool UiRenderer::SetClip(const std::optional<Rect>& clip, const Projection& to) 
   }
   const int x0 = static_cast<int>(std::lround(x0f)), x1 = static_cast<int>(std::lround(x1f));
   const int y0 = static_cast<int>(std::lround(y0f)), y1 = static_cast<int>(std::lround(y1f));
-  PixelRect area{x0, y0, x1, y1};
+  area = area.Intersected(PixelRect{x0, y0, x1, y1});
   maskArea_ = area;
   if (frameClip_) area = area.Intersected(*frameClip_);
   if (area.empty()) return false;  // clipped away entirely

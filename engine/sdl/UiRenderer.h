@@ -59,6 +59,8 @@ class UiRenderer {
   // far as its rectangle's width allows; 1 when it is legible already.
   [[nodiscard]] float LegibleBoost(const UiDrawItem& item, int baseFace, float pixelsPerUnit) const;
   [[nodiscard]] float LinePixelWidth(const TextLine& line, int baseFace, float pixelsPerUnit) const;
+  // The canvas' box in output pixels: nothing of the UI is drawn outside it.
+  [[nodiscard]] static PixelRect CanvasArea(const Projection& to);
   bool SetClip(const std::optional<Rect>& clip, const Projection& to);
 
   SDL_Renderer* renderer_;

@@ -351,6 +351,7 @@ TEST_F(Rendering, LandscapeBarsShowTheBackdropBlurredAndDarkened) {
   auto& backdrop = Solid("Backdrop", {0, 0, 1080, 1920}, {1, 1, 1, 1});
   backdrop.SetSprite("shop_background");
   Solid("Panel", {200, 800, 680, 300}, {0.9f, 0.2f, 0.2f, 1});  // lies on the canvas only
+  Solid("WaitingScreen", {-900, 200, 800, 1500}, {0.9f, 0.2f, 0.2f, 1});  // a slide-in screen beside the canvas
   SDL_SetWindowSize(w.host->window(), 1280, 720);
   w.host->Frame();
   const Pixels p = w.Draw();
@@ -380,7 +381,7 @@ TEST_F(Rendering, LandscapeBarsShowTheBackdropBlurredAndDarkened) {
   EXPECT_LT(bar, 0.7 * canvasSide);
   EXPECT_LT(barStep, 1.5);
   EXPECT_GT(canvasStep, 2 * barStep);
-  // The canvas' own content is not in the bars: the red panel stays on the canvas.
+  // The canvas' content is not in the bars: the red panel stays on the canvas, the screen beside it unseen.
   int red = 0;
   for (int y = 0; y < 720; ++y)
     for (int x = 0; x < canvasLeft - 2; ++x) red += IsRed(p.At(x, y)) ? 1 : 0;
