@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Usage: online_play.sh LUMEN LUMEN_SERVER SCRIPT_DIR
+# The game headless against a lumen-server process in test mode: a fresh install loads, the operator's grant
+# arrives once, and a server that is down gives the no-connection path.
+set -euo pipefail
+lumen=$1 server=$2 here=$3
+tmp=$(mktemp -d)
+server_pid=
+cleanup() {
+  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "online e2e: $*" >&2; exit 1; }
+db="sqlite:$tmp/server.db"
+"$server" admin --db "$db" --test-mode clock set 2026-03-10T10:00:00Z >/dev/null
+"$server" --listen 127.0.0.1:0 --db "$db" --test-mode --port-file "$tmp/port" 2>"$tmp/server.log" &
+server_pid=$!
+for _ in $(seq 100); do [ -s "$tmp/port" ] && break; sleep 0.1; done
+[ -s "$tmp/port" ] || fail "the server did not start"
+url="http://127.0.0.1:$(cat "$tmp/port")"
+
+"$lumen" --headless --platform android --server "$url" --data "$tmp/device" --script "$here/fresh_install.play" \
+  >"$tmp/fresh.out" 2>"$tmp/fresh.err" || { tail -n 20 "$tmp/fresh.err" >&2; fail "fresh_install.play failed"; }
+player=$(grep '^{' "$tmp/fresh.out" | jq -r 'select(has("playerId")) | .playerId' | tail -n 1)
+[ -n "$player" ] || fail "no player id in the backend dump"
+
+"$server" admin --db "$db" --test-mode grant-gems "$player" 40 >/dev/null
+for run in 1 2; do
+  "$lumen" --headless --platform android --server "$url" --data "$tmp/device" --script "$here/operator_grant.play" \
+    >"$tmp/grant$run.out" 2>"$tmp/grant$run.err" || { tail -n 20 "$tmp/grant$run.err" >&2; fail "grant run $run failed"; }
+done
+
+kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=
+"$lumen" --headless --server "$url" --data "$tmp/offline" --script "$here/server_down.play" >"$tmp/down.out" \
+  2>"$tmp/down.err" || { tail -n 20 "$tmp/down.err" >&2; fail "server_down.play failed"; }
+echo "online play tests passed"
