@@ -159,7 +159,9 @@ TEST_F(CollectionScreens, GrantedPacksSpreadOnTheGrid) {
   Seconds(0.4);
   Shot("granted_single_pack");
   grant->OnPressButton();
-  Seconds(0.5);
+  Seconds(0.3);
+  Shot("granted_tear");
+  Seconds(0.2);
   grant->OnPressButton();
   Seconds(0.5);
   Shot("granted_single_card");

@@ -9,6 +9,7 @@
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/scene/economy/EconomyWidgets.h"
 #include "game/services/PoolingManager.h"
 #include "game/services/UIParticleManager.h"
@@ -50,8 +51,14 @@ void BuildUIParticles(engine::GameObject& canvas) {
   // The particle "camera": the layer the effects are seen through, switched on while one plays.
   engine::GameObject& view = W::Layer(root, "ParticleCamera");
   particles.m_Camera = &view;
-  engine::GameObject& firework = StarBurst(view, "ArenaRankUpFirework", 14, 460.0f, 1.6f, {1.0f, 0.85f, 0.35f, 1.0f});
-  engine::GameObject& stream = StarBurst(view, "StarStream", 8, 220.0f, 0.9f, {1.0f, 1.0f, 1.0f, 1.0f});
+  // Effects are moved in the particle world's units, a hundred canvas units each: the stage scales them up and
+  // each effect scales its own stars back down.
+  engine::GameObject& stage = W::Node(view, "Stage", {0.0f, 80.0f}, {10.0f, 10.0f});
+  stage.GetComponent<engine::RectTransform>()->SetLocalScale({100.0f, 100.0f, 1.0f});
+  engine::GameObject& firework = StarBurst(stage, "ArenaRankUpFirework", 14, 460.0f, 1.6f, {1.0f, 0.85f, 0.35f, 1.0f});
+  engine::GameObject& stream = StarBurst(stage, "StarStream", 8, 220.0f, 0.9f, {1.0f, 1.0f, 1.0f, 1.0f});
+  for (engine::GameObject* effect : {&firework, &stream})
+    effect->GetComponent<engine::RectTransform>()->SetLocalScale({0.01f, 0.01f, 1.0f});
   particles.m_ParticleList = {&firework, &stream};
   particles.m_DeactivateTimeList = {2.0f, 1.0f};
   view.SetActive(false);
