@@ -3,6 +3,7 @@
 // saving to the cloud. LUMEN_BENCH_DB=postgresql://... runs the crowd against PostgreSQL instead of SQLite.
 
 #include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <atomic>
@@ -95,6 +96,7 @@ void BM_CrowdSignInLoadSave(benchmark::State& state) {
   options.databaseUrl = db != nullptr && *db != '\0' ? std::string(db) : "sqlite:" + (base / "server.db").string();
   // Every player of the crowd comes from this one address: lift the per-address limits of sign-in.
   options.configOverrides = {{"rateLimit", {{"maxAccountsPerAddress", 1000000}, {"maxFailuresPerAddress", 1000000}}}};
+  options.logger = std::make_shared<spdlog::logger>("quiet");  // no sinks: a thousand sign-ins are not news
   backend::server::LumenServer server(options);
   server.Start();
   const std::string url = "http://127.0.0.1:" + std::to_string(server.Port());

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/headless/DumpRegistry.h"
 #include "game/core/GameInstance.h"
@@ -15,6 +16,11 @@
 #include "game/services/PushNotificationManager.h"
 
 namespace {
+
+bool Shown(const char* path) {
+  const engine::GameObject* object = engine::World::Require().Find(path);
+  return object != nullptr && object->activeInHierarchy();
+}
 
 nlohmann::json BackendDump() {
   const auto& s = BackendLogin::S();
@@ -39,7 +45,9 @@ nlohmann::json BackendDump() {
           {"isRestarting", s.m_IsRestarting},
           {"pendingRestarts", s.m_PendingRestarts},
           {"isOnline", GameInstance::S().m_IsOnline},
-          {"noInternetResetCountTotal", GameInstance::S().m_NoInternetResetCountTotal}};
+          {"noInternetResetCountTotal", GameInstance::S().m_NoInternetResetCountTotal},
+          {"versionPanelShown", Shown("OnlineCanvas/LoadingScreen/Group/LatestVersionPanel")},
+          {"noConnectionShown", Shown("OnlineCanvas/NoInternetConnectionScreen/Group")}};
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: online_play.sh LUMEN LUMEN_SERVER SCRIPT_DIR
 # The game headless against a lumen-server process in test mode: a fresh install loads, the operator's grant
-# arrives once, and a server that is down gives the no-connection path.
+# arrives once, a newer version on the server stops on the update panel, and a server that is down gives the
+# no-connection path.
 set -euo pipefail
 lumen=$1 server=$2 here=$3
 tmp=$(mktemp -d)
@@ -30,6 +31,10 @@ for run in 1 2; do
   "$lumen" --headless --platform android --server "$url" --data "$tmp/device" --script "$here/operator_grant.play" \
     >"$tmp/grant$run.out" 2>"$tmp/grant$run.err" || { tail -n 20 "$tmp/grant$run.err" >&2; fail "grant run $run failed"; }
 done
+
+"$server" admin --db "$db" --test-mode version set 1 0.2 >/dev/null
+"$lumen" --headless --platform android --server "$url" --data "$tmp/device" --script "$here/new_version.play" \
+  >"$tmp/version.out" 2>"$tmp/version.err" || { tail -n 20 "$tmp/version.err" >&2; fail "new_version.play failed"; }
 
 kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=
 "$lumen" --headless --server "$url" --data "$tmp/offline" --script "$here/server_down.play" >"$tmp/down.out" \
