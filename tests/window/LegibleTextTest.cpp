@@ -115,4 +115,24 @@ TEST_F(LegibleText, AlignedSmallTextEndsOrCentresWhereItsRectangleSays) {
   }
 }
 
+TEST_F(LegibleText, ChangingSmallPrintRepaintsAllOfIt) {
+  // Drawn larger than its rectangle is tall: a repaint of only the rectangle would leave old letters behind.
+  engine::Text& label = Label("Cinderpup", 30, engine::TextAnchor::MiddleLeft, 420);
+  label.gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta({420, 30});
+  w.Draw();
+  w.Draw();
+  label.SetText("Qjgypdb");  // letters reaching above and below the first word's
+  const Pixels painted = w.Draw();
+  w.host->Invalidate();
+  const Pixels whole = w.Draw();
+  int wrong = 0;
+  (void)painted.DifferenceBox(whole, wrong);
+  EXPECT_EQ(wrong, 0);
+  label.SetText("Cinderpup");
+  const Pixels back = w.Draw();
+  w.host->Invalidate();
+  (void)back.DifferenceBox(w.Draw(), wrong);
+  EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
