@@ -15,6 +15,7 @@
 #include "game/player/CloudSaveData.h"
 #include "game/screens/NoInternetConnectionScreen.h"
 #include "tests/e2e/online/OnlineGame.h"
+#include "TestDatabase.h"
 
 namespace {
 
@@ -56,8 +57,20 @@ TEST_F(OnlineFlow, AFreshInstallSignsInByDeviceLoadsAllSevenAndHidesTheLoadingSc
   EXPECT_EQ(GameInstance::S().m_LastLoadingBarFillAmount, 1.0f);
 }
 
-TEST_F(OnlineFlow, ASecondDeviceWithTheSameIdRestoresTheCloudCopy) {
-  TestServer server(folder_ / "server");
+// The cloud copy and the season on both storage engines.
+class OnlineFlowOnEngine : public OnlineFlow, public ::testing::WithParamInterface<backend::test::Engine> {
+ protected:
+  void SetUp() override {
+    if (backend::test::TestDatabase::Unavailable(GetParam())) GTEST_SKIP() << "no PostgreSQL cluster";
+    OnlineFlow::SetUp();
+    database_ = std::make_unique<backend::test::TestDatabase>(GetParam());
+  }
+  std::string DatabaseUrl() const { return GetParam() == backend::test::Engine::Sqlite ? "" : database_->Url(); }
+  std::unique_ptr<backend::test::TestDatabase> database_;
+};
+
+TEST_P(OnlineFlowOnEngine, ASecondDeviceWithTheSameIdRestoresTheCloudCopy) {
+  TestServer server(folder_ / "server", 0, DatabaseUrl());
   {
     OnlineGame first(folder_ / "first", server.Url());
     ASSERT_TRUE(first.RunUntil(Loaded, 15.0));
@@ -166,8 +179,8 @@ TEST_F(OnlineFlow, TheMaintenanceNoticeShowsInTheFirstHalfHourOfAMonthOnly) {
   }
 }
 
-TEST_F(OnlineFlow, ASeasonEndPaysTheRankedGemsAndTheChampionCardOnce) {
-  TestServer server(folder_ / "server");
+TEST_P(OnlineFlowOnEngine, ASeasonEndPaysTheRankedGemsAndTheChampionCardOnce) {
+  TestServer server(folder_ / "server", 0, DatabaseUrl());
   ASSERT_EQ(server.Admin({"clock", "set", "2026-03-15T12:00:00Z"}), 0);
   const auto device = folder_ / "device";
   {
@@ -209,5 +222,9 @@ TEST_F(OnlineFlow, ASeasonEndPaysTheRankedGemsAndTheChampionCardOnce) {
   EXPECT_EQ(CPlayerData::S().m_GemAmount, gemsAfterReward);
   EXPECT_EQ(CPlayerData::S().m_ChampionCardCollectedList.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, OnlineFlowOnEngine,
+                         ::testing::Values(backend::test::Engine::Sqlite, backend::test::Engine::Postgres),
+                         backend::test::EngineParamName());
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include "game/scene/GameWorldOptions.h"
 #include "game/scene/StartScene.h"
 
-TestServer::TestServer(std::filesystem::path folder, int port) : m_Folder(std::move(folder)) {
+TestServer::TestServer(std::filesystem::path folder, int port, std::string databaseUrl)
+    : m_Folder(std::move(folder)), m_DatabaseUrl(std::move(databaseUrl)) {
   std::filesystem::create_directories(m_Folder);
+  if (m_DatabaseUrl.empty()) m_DatabaseUrl = "sqlite:" + (m_Folder / "server.db").string();
   backend::server::ServerOptions options;
   options.port = port;
-  options.databaseUrl = "sqlite:" + (m_Folder / "server.db").string();
+  options.databaseUrl = m_DatabaseUrl;
   options.testMode = true;
   m_Server = std::make_unique<backend::server::LumenServer>(options);
   m_Server->Start();
@@ -32,7 +34,7 @@ void TestServer::Stop() {
 }
 
 int TestServer::Admin(std::initializer_list<std::string> args) const {
-  std::vector<std::string> words = {"admin", "--db", "sqlite:" + (m_Folder / "server.db").string(), "--test-mode"};
+  std::vector<std::string> words = {"admin", "--db", m_DatabaseUrl, "--test-mode"};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());

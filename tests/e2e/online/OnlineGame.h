@@ -16,7 +16,8 @@ class LumenServer;
 // on a given one (so it can come back where it was).
 class TestServer {
  public:
-  explicit TestServer(std::filesystem::path folder, int port = 0);
+  // `databaseUrl` empty: SQLite in the folder.
+  explicit TestServer(std::filesystem::path folder, int port = 0, std::string databaseUrl = "");
   ~TestServer();
   [[nodiscard]] int Port() const { return m_Port; }
   [[nodiscard]] std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
@@ -26,6 +27,7 @@ class TestServer {
 
  private:
   std::filesystem::path m_Folder;
+  std::string m_DatabaseUrl;
   std::unique_ptr<backend::server::LumenServer> m_Server;
   int m_Port = 0;
 };
