@@ -56,17 +56,18 @@ void MainMenu(benchmark::State& state, Scene scene) {
   RegisterGameScenes(world);
   world.LoadScene("Start");
   for (int i = 0; i < 60; ++i) host->Frame();
-  MainMenuSlider* menu = world.FindComponents<MainMenuSlider>().front();
-  menu->OnPressBottomButton(5);
+  for (MainMenuSlider* menu : world.FindComponents<MainMenuSlider>()) menu->OnPressBottomButton(5);
   for (int i = 0; i < 90; ++i) host->Frame();
   if (scene == Scene::Settings) {
-    world.FindComponents<Setting_UI>().front()->OpenScreen();
+    for (Setting_UI* settings : world.FindComponents<Setting_UI>()) settings->OpenScreen();
     for (int i = 0; i < 30; ++i) host->Frame();
   }
   int frame = 0;
   const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    if (scene == Scene::Turning && ++frame % 40 == 0) menu->OnPressBottomButton((frame / 40) % menu->PageCount());
+    // Looked up each time: without a backend the game may reload its scene (and so its menu) for a new try.
+    if (scene == Scene::Turning && ++frame % 40 == 0)
+      for (MainMenuSlider* live : world.FindComponents<MainMenuSlider>()) live->OnPressBottomButton((frame / 40) % live->PageCount());
     host->Frame();
     Uint8 pixel[4];
     const SDL_Rect one{0, 0, 1, 1};
