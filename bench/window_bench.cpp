@@ -4,7 +4,8 @@
 //   frame) and painting every frame whole; and with the default (accelerated where the machine has one)
 //   renderer;
 // - the game's Start scene in software as it stands, with each screen of the game shown over it in turn (the
-//   costliest named), and with every screen shown over it at once, which no play does (a bound).
+//   costliest named), and with every screen shown over it at once, which no play does (a bound); each also
+//   "layered", every layer drawn itself (no card faces kept as pictures, nothing hidden skipped), beside it.
 // LUMEN_BENCH_SHOTS=FOLDER saves the first frame of each scene and size there. Without a display it draws on
 // SDL's offscreen driver; run it under a display (or xvfb-run) for the default renderer to be a GPU one and for
 // the window's pixels to reach a real window system.
@@ -98,11 +99,13 @@ void ShowEverything(engine::GameObject& object) {
   for (engine::GameObject* child : object.children()) ShowEverything(*child);
 }
 
-void Start(benchmark::State& state, bool everyScreen, Painting painting) {
+void Start(benchmark::State& state, bool everyScreen, Painting painting, bool layered = false) {
   engine::WorldOptions options;
   options.app.config["backend_url"] = "http://127.0.0.1:1";  // no backend: nothing answers on port 1
   engine::World world(GameWorldOptions(std::move(options)));
-  Frames(state, everyScreen ? "start-every-screen" : "start", world, true, painting, [everyScreen](engine::World& w, engine::sdl::SdlHost& host) {
+  Frames(state, everyScreen ? "start-every-screen" : "start", world, true, painting, [everyScreen, layered](engine::World& w, engine::sdl::SdlHost& host) {
+    host.SetFaceCache(!layered);
+    host.SetOcclusion(!layered);
     RegisterGameScenes(w);
     w.LoadScene("Start");
     for (int i = 0; i < 30; ++i) host.Frame();  // the managers start and the first screens open
@@ -129,7 +132,8 @@ void Remember(engine::GameObject& object, std::vector<Shown>& out) {
 // Each screen of the game over the room in turn (every hidden child of a canvas, shown whole for a stretch of
 // frames, then put back): the time is the mean frame, `worst_ms` the mean frame of the costliest screen,
 // which the label names. The frames that open and close a screen count.
-void BM_StartEachScreenSoftware(benchmark::State& state) {
+// `layered`: every layer drawn itself, as before faces were kept as pictures and hidden layers skipped.
+void EachScreen(benchmark::State& state, bool layered) {
   constexpr int kFramesPerScreen = 30;
   engine::WorldOptions options;
   options.app.config["backend_url"] = "http://127.0.0.1:1";
@@ -153,6 +157,8 @@ void BM_StartEachScreenSoftware(benchmark::State& state) {
   };
   Frames(state, "start-each-screen", world, true, Painting::Changes,
          [&](engine::World& w, engine::sdl::SdlHost& host) {
+           host.SetFaceCache(!layered);
+           host.SetOcclusion(!layered);
            RegisterGameScenes(w);
            w.LoadScene("Start");
            for (int i = 0; i < 30; ++i) host.Frame();
@@ -195,6 +201,9 @@ void BM_GalleryFrameDefaultRenderer(benchmark::State& state) { Gallery(state, fa
 void BM_StartFrameSoftware(benchmark::State& state) { Start(state, false, Painting::Changes); }
 void BM_StartFrameSoftwareWhole(benchmark::State& state) { Start(state, false, Painting::Whole); }
 void BM_StartEveryScreenSoftware(benchmark::State& state) { Start(state, true, Painting::Changes); }
+void BM_StartEveryScreenSoftwareLayered(benchmark::State& state) { Start(state, true, Painting::Changes, true); }
+void BM_StartEachScreenSoftware(benchmark::State& state) { EachScreen(state, false); }
+void BM_StartEachScreenSoftwareLayered(benchmark::State& state) { EachScreen(state, true); }
 void BM_StartEveryScreenSoftwareWhole(benchmark::State& state) { Start(state, true, Painting::Whole); }
 // The wall clock is the measure: a GPU renderer (or Mesa's threads) works outside this thread's CPU time.
 BENCHMARK(BM_GalleryFrameSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -203,7 +212,9 @@ BENCHMARK(BM_GalleryFrameDefaultRenderer)->Args({1080, 1920})->Args({540, 960})-
 BENCHMARK(BM_StartFrameSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_StartFrameSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_StartEachScreenSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
+BENCHMARK(BM_StartEachScreenSoftwareLayered)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
 BENCHMARK(BM_StartEveryScreenSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_StartEveryScreenSoftwareLayered)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_StartEveryScreenSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace

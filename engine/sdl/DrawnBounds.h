@@ -17,6 +17,7 @@ class DrawnBounds {
   [[nodiscard]] static PixelRect PixelsOf(float x0, float y0, float x1, float y1);
 
   void Reset() { box_ = {}; }
+  void Set(const PixelRect& box) { box_ = box; }
   // Only what shows inside `area` (the masks it was drawn under).
   void Clip(const PixelRect& area) { box_ = box_.Intersected(area); }
   [[nodiscard]] const PixelRect& box() const { return box_; }

@@ -5,7 +5,8 @@ namespace engine::sdl {
 std::vector<PixelRect> FrameDamage::Plan(std::vector<Thing>& now, const PixelRect& output, bool full) {
   uint64_t before = 0;
   for (Thing& t : now) {
-    t.signature = (t.signature ^ (before * 0xC2B2AE3D27D4EB4Full)) * 0x165667B19E3779F9ull;
+    // What is hidden shows nothing, wherever it lies in the order.
+    if (!t.hidden) t.signature = (t.signature ^ (before * 0xC2B2AE3D27D4EB4Full)) * 0x165667B19E3779F9ull;
     before = t.key;
   }
   const bool resized = !(output == output_);
@@ -27,12 +28,15 @@ std::vector<PixelRect> FrameDamage::Plan(std::vector<Thing>& now, const PixelRec
         continue;
       }
       damage.push_back(was.drawn);
+    } else if (t.hidden) {
+      t.changed = false;
+      continue;
     }
     t.changed = true;
     damage.push_back(t.footprint);
   }
   for (size_t i = 0; i < previous_.size(); ++i) {
-    if (!matched_[i]) damage.push_back(previous_[i].drawn);
+    if (!matched_[i] && !previous_[i].hidden) damage.push_back(previous_[i].drawn);
   }
   return Merged(std::move(damage), output);
 }

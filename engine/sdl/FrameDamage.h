@@ -20,6 +20,7 @@ class FrameDamage {
     PixelRect footprint;  // where it is expected to land (its rectangle)
     PixelRect drawn;      // where it landed, when it was drawn
     bool changed = false;
+    bool hidden = false;  // wholly under a later opaque picture: coming or going while so shows nothing
   };
 
   // This frame's things in drawing order. The regions to paint: the whole output when `full` (the first

@@ -17,6 +17,8 @@
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/DrawSignature.h"
+#include "engine/sdl/FaceCache.h"
+#include "engine/sdl/Occlusion.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/LetterboxBackdrop.h"
 #include "engine/sdl/MixerAudioDevice.h"
@@ -43,6 +45,9 @@ uint64_t KeyOf(const void* owner, uint64_t ordinal, uint64_t layer) {
   h ^= layer * 0x165667B19E3779F9ull;
   return h ^ (h >> 31);
 }
+
+// The digest of whatever a hidden item shows: nothing.
+constexpr uint64_t kHiddenSignature = 0x48696464656E2121ull;
 
 }  // namespace
 
@@ -87,7 +92,10 @@ bool SdlHost::Init(std::string& error) {
   bars_ = std::make_unique<LetterboxBackdrop>(window_->renderer(), options_.assetsDir / "sprites");
   // Software pixels stay in the window's surface between frames, so only what changed need be painted; a
   // GPU renderer draws whole frames, which costs it little.
-  if (window_->software()) damage_ = std::make_unique<FrameDamage>();
+  if (window_->software()) {
+    damage_ = std::make_unique<FrameDamage>();
+    faces_ = std::make_unique<FaceCache>(window_->renderer(), *ui_);
+  }
 
   MixerAudioDevice* mixer = nullptr;
   if (options_.audio && subsystems_->audio()) {
@@ -207,6 +215,17 @@ void SdlHost::RenderChanges(int w, int h) {
     last = item.object;
     things_.push_back({KeyOf(item.object, ordinal, 2), DrawSignature::Of(item), UiRenderer::Footprint(item, w, h), {}, false});
   }
+  // What a later opaque picture hides whole is not drawn, and its changes repaint nothing.
+  if (occlusion_) {
+    Occlusion::Mark(*ui_, items_, w, h, itemsHidden_);
+  } else {
+    itemsHidden_.assign(items_.size(), false);
+  }
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (!itemsHidden_[i]) continue;
+    things_[quads_.size() + i].signature = kHiddenSignature;
+    things_[quads_.size() + i].hidden = true;
+  }
   // The bars beside a letterboxed canvas show the backdrop: they change with it, all over the window.
   if (box.width < static_cast<float>(w) - 0.5f || box.height < static_cast<float>(h) - 0.5f) {
     const UiDrawItem* backdrop = LetterboxBackdrop::FindBackdrop(items_);
@@ -218,6 +237,7 @@ void SdlHost::RenderChanges(int w, int h) {
   for (FrameDamage::Thing& t : things_) {
     if (t.changed) t.drawn = t.footprint;
   }
+  if (!painted_.empty()) faces_->Prepare(items_, things_.data() + quads_.size(), w, h);
   for (const PixelRect& region : painted_) Paint(region, w, h);
   // A changed text may reach past its rectangle: paint where it went, too.
   for (const PixelRect& region : damage_->Uncovered(things_, painted_)) {
@@ -233,6 +253,12 @@ void SdlHost::RenderChanges(int w, int h) {
   }
   paintedInPart_ = true;
 }
+
+void SdlHost::SetFaceCache(bool on) {
+  if (faces_) faces_->SetEnabled(on);
+}
+
+size_t SdlHost::facesCopied() const { return faces_ ? faces_->size() : 0; }
 
 void SdlHost::Paint(const PixelRect& region, int w, int h) {
   SDL_Renderer* r = window_->renderer();
@@ -251,10 +277,10 @@ void SdlHost::Paint(const PixelRect& region, int w, int h) {
   quadsShown_.resize(quads_.size());
   for (size_t i = 0; i < quads_.size(); ++i) quadsShown_[i] = reaches(things_[i]);
   itemsShown_.resize(items_.size());
-  for (size_t i = 0; i < items_.size(); ++i) itemsShown_[i] = reaches(things_[quads_.size() + i]);
+  for (size_t i = 0; i < items_.size(); ++i) itemsShown_[i] = !itemsHidden_[i] && reaches(things_[quads_.size() + i]);
   worldLayer_->Draw(quads_, box, &region, &quadsDrawn_, &quadsShown_);
   ui_->SetFrameClip(region);
-  ui_->Draw(items_, w, h, &itemsDrawn_, &itemsShown_);
+  ui_->Draw(items_, w, h, &itemsDrawn_, &itemsShown_, faces_.get());
   ui_->SetFrameClip(std::nullopt);
   KeepBounds();
 }

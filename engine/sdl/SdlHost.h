@@ -37,6 +37,7 @@ struct WindowOptions {
 
 class SdlSubsystems;
 class GameWindow;
+class FaceCache;
 class SpriteCache;
 class FontSet;
 class TextTextureCache;
@@ -63,6 +64,12 @@ class SdlHost {
   void Render();
   // The next drawing paints everything.
   void Invalidate() { paintAll_ = true; }
+  // Whether finished faces are kept as pictures (software renderer; on by default). Off, every layer is drawn.
+  void SetFaceCache(bool on);
+  // Whether what a later opaque picture hides whole is left undrawn (software renderer; on by default).
+  void SetOcclusion(bool on) { occlusion_ = on; }
+  // Faces the last drawing copied from their pictures.
+  [[nodiscard]] size_t facesCopied() const;
   // Pixels the last drawing painted (some twice when regions overlap).
   [[nodiscard]] long long paintedPixels() const { return paintedPixels_; }
   // The last drawn frame as a 32-bit RGBA surface (owned by the caller, SDL_FreeSurface); null on failure.
@@ -99,11 +106,14 @@ class SdlHost {
   std::unique_ptr<EventPump> events_;
   // What the last drawing showed, for painting only what changed (software renderer).
   std::unique_ptr<FrameDamage> damage_;
+  std::unique_ptr<FaceCache> faces_;
   std::vector<UiDrawItem> items_;
   std::vector<WorldQuad> quads_;
   std::vector<DrawnBounds> itemsDrawn_;
   std::vector<DrawnBounds> quadsDrawn_;
   std::vector<bool> itemsShown_;
+  std::vector<bool> itemsHidden_;  // wholly under a later opaque picture
+  bool occlusion_ = true;
   std::vector<bool> quadsShown_;
   std::vector<FrameDamage::Thing> things_;
   std::vector<PixelRect> painted_;

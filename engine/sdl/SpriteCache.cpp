@@ -1,5 +1,7 @@
 #include "engine/sdl/SpriteCache.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -22,6 +24,24 @@ bool Opaque(const SDL_Surface* surface) {
       if (p[x * 4 + 3] != 255) return false;
   }
   return true;
+}
+
+// The side of the corner squares that hold every see-through pixel of an RGBA32 surface; -1 when those would
+// reach a quarter of its width or height.
+int CornerSide(const SDL_Surface* surface) {
+  const auto* rows = static_cast<const Uint8*>(surface->pixels);
+  const int limit = std::min(surface->w, surface->h) / 4;
+  int side = 0;
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint8* p = rows + static_cast<size_t>(y) * surface->pitch;
+    const int dy = std::min(y, surface->h - 1 - y);
+    for (int x = 0; x < surface->w; ++x) {
+      if (p[x * 4 + 3] == 255) continue;
+      side = std::max(side, std::max(std::min(x, surface->w - 1 - x), dy) + 1);
+      if (side > limit) return -1;
+    }
+  }
+  return side;
 }
 
 }  // namespace
@@ -73,12 +93,16 @@ const SpriteCache::Sprite& SpriteCache::Sized(const std::string& name, int width
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (scaled == nullptr) return original;
   SDL_Texture* texture = nullptr;
-  if (SDL_SoftStretchLinear(original.surface, nullptr, scaled, nullptr) == 0) texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+  int cornerSide = -1;
+  if (SDL_SoftStretchLinear(original.surface, nullptr, scaled, nullptr) == 0) {
+    texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+    cornerSide = original.opaque ? 0 : CornerSide(scaled);
+  }
   SDL_FreeSurface(scaled);
   if (texture == nullptr) return original;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   if (original.opaque) MarkOpaque(texture);
-  SizedCopy copy{{texture, width, height, false, nullptr, original.opaque}, frame_};
+  SizedCopy copy{{texture, width, height, false, nullptr, original.opaque, cornerSide}, frame_};
   return sized_.emplace(std::move(key), copy).first->second.sprite;
 }
 
@@ -125,6 +149,7 @@ SpriteCache::Sprite SpriteCache::Load(const std::string& name) const {
   SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
   sprite.opaque = sprite.surface != nullptr && Opaque(sprite.surface);
+  sprite.cornerSide = sprite.surface == nullptr ? -1 : sprite.opaque ? 0 : CornerSide(sprite.surface);
   if (sprite.opaque) MarkOpaque(sprite.texture);
   return sprite;
 }

@@ -23,6 +23,9 @@ class SpriteCache {
     bool placeholder = false;
     SDL_Surface* surface = nullptr;  // kept for resizing (software renderer only)
     bool opaque = false;             // no see-through pixel (known for the software renderer only)
+    // Every see-through pixel lies in the four corner squares of this side (0 when opaque; -1 when they do
+    // not, or unknown): a card with rounded corners is opaque everywhere else.
+    int cornerSide = -1;
   };
 
   SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder, bool software = false);

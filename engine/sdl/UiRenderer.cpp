@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/sdl/FillShape.h"
 #include "engine/sdl/DrawnBounds.h"
+#include "engine/sdl/FaceCache.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/QuadDrawing.h"
 #include "engine/sdl/SpriteCache.h"
@@ -47,14 +48,14 @@ Vector2 UiRenderer::Projection::operator()(Vector2 p) const {
 }
 
 void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight,
-                      std::vector<DrawnBounds>* drawn, const std::vector<bool>* only) {
+                      std::vector<DrawnBounds>* drawn, const std::vector<bool>* only, const FaceCache* faces) {
   if (drawn != nullptr) drawn->resize(items.size());
-  size_t index = 0;
   const Canvas* lastCanvas = nullptr;
   const Letterbox screen = Letterbox::Fit(Canvas::kDefaultReferenceSize, outputWidth, outputHeight);
   Projection to{screen};
-  for (const UiDrawItem& item : items) {
-    if (drawn != nullptr) DrawnBounds::Record(&(*drawn)[index++]);
+  for (size_t index = 0; index < items.size(); ++index) {
+    const UiDrawItem& item = items[index];
+    if (drawn != nullptr) DrawnBounds::Record(&(*drawn)[index]);
     if (item.canvas != nullptr && item.canvas != lastCanvas) {
       lastCanvas = item.canvas;
       to = Projection{Letterbox::Fit(item.canvas->referenceSize(), outputWidth, outputHeight)};
@@ -67,17 +68,113 @@ void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int outputWidth, int
       }
     }
     if (item.worldSpace && (to.worldCanvas == nullptr || to.camera == nullptr)) continue;
-    if (only != nullptr && !(*only)[index - 1]) continue;
-    if (!SetClip(item.clip, to)) continue;
-    if (item.kind == UiDrawItem::Kind::Image) {
-      DrawImage(item, to);
-    } else {
-      DrawText(item, to);
+    if (const FaceCache::Face* face = faces != nullptr ? faces->StartingAt(index) : nullptr) {
+      DrawnBounds::Record(nullptr);
+      bool wanted = only == nullptr;
+      for (size_t k = face->first; k <= face->last && !wanted; ++k) wanted = (*only)[k];
+      if (wanted) CopyFace(*face, items, to);
+      if (drawn != nullptr) {
+        for (size_t k = face->first; k <= face->last; ++k) {
+          if (wanted) {
+            (*drawn)[k].Set(face->drawn[k - face->first]);
+          } else {
+            (*drawn)[k].Reset();
+          }
+        }
+      }
+      index = face->last;
+      continue;
     }
-    if (drawn != nullptr && maskArea_) (*drawn)[index - 1].Clip(*maskArea_);
+    if (only != nullptr && !(*only)[index]) continue;
+    if (!SetClip(item.clip, to)) continue;
+    DrawItem(item, to);
+    if (drawn != nullptr && maskArea_) (*drawn)[index].Clip(*maskArea_);
   }
   DrawnBounds::Record(nullptr);
   SetFrameClip(frameClip_);
+}
+
+void UiRenderer::DrawItem(const UiDrawItem& item, const Projection& to) {
+  if (item.kind == UiDrawItem::Kind::Image) {
+    DrawImage(item, to);
+  } else {
+    DrawText(item, to);
+  }
+}
+
+void UiRenderer::CopyFace(const FaceCache::Face& face, const std::vector<UiDrawItem>& items, const Projection& to) {
+  PixelRect area = face.shown;
+  if (frameClip_) area = area.Intersected(*frameClip_);
+  if (area.empty()) return;
+  const PixelRect& b = face.box;
+  const int c = face.cornerSide;
+  const SDL_Rect place{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+  // Where the picture under it all is opaque the texture holds exactly what the layers paint: copied.
+  for (const PixelRect& band : {PixelRect{b.x0, b.y0 + c, b.x1, b.y1 - c}, PixelRect{b.x0 + c, b.y0, b.x1 - c, b.y1}}) {
+    const PixelRect part = band.Intersected(area);
+    if (part.empty()) continue;
+    const SDL_Rect clip{part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderCopy(renderer_, face.texture, nullptr, &place);
+  }
+  if (c <= 0) return;
+  // The see-through corners show what lies under the face: there the layers are drawn themselves.
+  const std::optional<PixelRect> frame = frameClip_;
+  for (const PixelRect& corner : {PixelRect{b.x0, b.y0, b.x0 + c, b.y0 + c}, PixelRect{b.x1 - c, b.y0, b.x1, b.y0 + c},
+                                  PixelRect{b.x0, b.y1 - c, b.x0 + c, b.y1}, PixelRect{b.x1 - c, b.y1 - c, b.x1, b.y1}}) {
+    const PixelRect part = corner.Intersected(area);
+    if (part.empty()) continue;
+    frameClip_ = part;
+    for (size_t k = face.first; k <= face.last; ++k) {
+      if (face.drawn[k - face.first].Intersected(part).empty()) continue;
+      if (SetClip(items[k].clip, to)) DrawItem(items[k], to);
+    }
+  }
+  frameClip_ = frame;
+}
+
+PixelRect UiRenderer::TextBounds(const UiDrawItem& item, int outputWidth, int outputHeight) {
+  if (item.kind != UiDrawItem::Kind::Text || item.worldSpace) return {};
+  const Projection to{Letterbox::Fit(item.canvas != nullptr ? item.canvas->referenceSize() : Canvas::kDefaultReferenceSize,
+                                     outputWidth, outputHeight)};
+  DrawnBounds bounds;
+  DrawnBounds::Record(&bounds);
+  measuring_ = true;
+  DrawText(item, to);
+  measuring_ = false;
+  DrawnBounds::Record(nullptr);
+  bounds.Clip(CanvasArea(to));
+  if (item.clip) bounds.Clip(MaskPixels(*item.clip, to));
+  return bounds.box();
+}
+
+std::optional<UiRenderer::Cover> UiRenderer::OpaqueCover(const UiDrawItem& item, int outputWidth, int outputHeight) {
+  if (!software_ || item.kind != UiDrawItem::Kind::Image || item.worldSpace || item.sprite.empty()) return std::nullopt;
+  if (item.color.a < 1.0f || item.imageType == ImageType::Tiled) return std::nullopt;
+  if (item.imageType == ImageType::Filled && item.fillAmount < 1.0f) return std::nullopt;
+  const SpriteCache::Sprite& sprite = sprites_->Get(item.sprite);
+  if (sprite.texture == nullptr || sprite.cornerSide < 0) return std::nullopt;
+  const Projection to{Letterbox::Fit(item.canvas != nullptr ? item.canvas->referenceSize() : Canvas::kDefaultReferenceSize,
+                                     outputWidth, outputHeight)};
+  const Rect r = PictureRect(item.localRect, sprite, item.preserveAspect);
+  const auto local = [&](Vector2 unit) { return Vector2{r.x + unit.x * r.width, r.y + unit.y * r.height}; };
+  const PixelQuad quad{ToPixel(item, to, local({0, 0})), ToPixel(item, to, local({0, 1})),
+                       ToPixel(item, to, local({1, 1})), ToPixel(item, to, local({1, 0}))};
+  float x = 0, y = 0, w = 0, h = 0;
+  if (!UprightRect(quad, x, y, w, h)) return std::nullopt;
+  // As DrawImage places it: whole pixels at the picture's own size.
+  const float x0 = std::round(x), y0 = std::round(y);
+  const int pw = static_cast<int>(std::round(x + w) - x0), ph = static_cast<int>(std::round(y + h) - y0);
+  if (pw <= 0 || ph <= 0) return std::nullopt;
+  // The copy drawn is the one at this size: its own corners count.
+  const int cornerSide = sprites_->Sized(item.sprite, pw, ph).cornerSide;
+  if (cornerSide < 0) return std::nullopt;
+  Cover cover{{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0) + pw, static_cast<int>(y0) + ph}, std::nullopt,
+              cornerSide};
+  // Nothing shows beyond the canvas' box, nor beyond the masks.
+  cover.mask = CanvasArea(to);
+  if (item.clip) cover.mask = cover.mask->Intersected(MaskPixels(*item.clip, to));
+  return cover;
 }
 
 PixelRect UiRenderer::Footprint(const UiDrawItem& item, int outputWidth, int outputHeight) {
@@ -119,6 +216,18 @@ PixelRect UiRenderer::CanvasArea(const Projection& to) {
   return DrawnBounds::PixelsOf(to.box.x, to.box.y, to.box.x + to.box.width, to.box.y + to.box.height);
 }
 
+PixelRect UiRenderer::MaskPixels(const Rect& clip, const Projection& to) {
+  // The box around the projected mask (exact for a screen canvas, whose masks are upright).
+  float x0f = 1e9f, y0f = 1e9f, x1f = -1e9f, y1f = -1e9f;
+  for (const Vector2 c : {clip.min(), clip.max(), Vector2{clip.x, clip.yMax()}, Vector2{clip.xMax(), clip.y}}) {
+    const Vector2 p = to(c);
+    x0f = std::min(x0f, p.x), y0f = std::min(y0f, p.y), x1f = std::max(x1f, p.x), y1f = std::max(y1f, p.y);
+  }
+  const int x0 = static_cast<int>(std::lround(x0f)), x1 = static_cast<int>(std::lround(x1f));
+  const int y0 = static_cast<int>(std::lround(y0f)), y1 = static_cast<int>(std::lround(y1f));
+  return {x0, y0, x1, y1};
+}
+
 bool UiRenderer::SetClip(const std::optional<Rect>& clip, const Projection& to) {
   // Nothing is drawn beyond the canvas' box: a slide-in screen waiting beside the canvas must not show in the
   // bars of a landscape window, which show the backdrop.
@@ -131,15 +240,7 @@ bool UiRenderer::SetClip(const std::optional<Rect>& clip, const Projection& to) 
     SDL_RenderSetClipRect(renderer_, &r);
     return true;
   }
-  // The box around the projected mask (exact for a screen canvas, whose masks are upright).
-  float x0f = 1e9f, y0f = 1e9f, x1f = -1e9f, y1f = -1e9f;
-  for (const Vector2 c : {clip->min(), clip->max(), Vector2{clip->x, clip->yMax()}, Vector2{clip->xMax(), clip->y}}) {
-    const Vector2 p = to(c);
-    x0f = std::min(x0f, p.x), y0f = std::min(y0f, p.y), x1f = std::max(x1f, p.x), y1f = std::max(y1f, p.y);
-  }
-  const int x0 = static_cast<int>(std::lround(x0f)), x1 = static_cast<int>(std::lround(x1f));
-  const int y0 = static_cast<int>(std::lround(y0f)), y1 = static_cast<int>(std::lround(y1f));
-  area = area.Intersected(PixelRect{x0, y0, x1, y1});
+  area = area.Intersected(MaskPixels(*clip, to));
   maskArea_ = area;
   if (frameClip_) area = area.Intersected(*frameClip_);
   if (area.empty()) return false;  // clipped away entirely
@@ -276,7 +377,14 @@ void UiRenderer::DrawText(const UiDrawItem& item, const Projection& to) {
       const PixelQuad quad{ToPixel(item, to, {cursor, pieceTop - h}), ToPixel(item, to, {cursor, pieceTop}),
                            ToPixel(item, to, {cursor + w, pieceTop}), ToPixel(item, to, {cursor + w, pieceTop - h})};
       float qx = 0, qy = 0, qw = 0, qh = 0;
-      if (UprightRect(quad, qx, qy, qw, qh)) {
+      if (measuring_) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Vector2 c : quad) x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+        if (UprightRect(quad, qx, qy, qw, qh)) {
+          x0 = std::round(qx), y0 = std::round(qy), x1 = x0 + static_cast<float>(e.width), y1 = y0 + static_cast<float>(e.height);
+        }
+        DrawnBounds::Note(x0, y0, x1, y1);
+      } else if (UprightRect(quad, qx, qy, qw, qh)) {
         // Rendered at the size it is shown: copied pixel for pixel, so the letters stay sharp.
         DrawTextureRect(renderer_, e.texture, std::round(qx), std::round(qy), static_cast<float>(e.width),
                         static_cast<float>(e.height), piece.color);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/sdl/DrawnBounds.h"
+#include "engine/sdl/FaceCache.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/PixelRect.h"
 #include "engine/ui/Rect.h"
@@ -35,9 +36,20 @@ class UiRenderer {
       : renderer_(renderer), sprites_(&sprites), texts_(&texts), fonts_(&fonts), software_(software) {}
 
   // With `drawn`, where each item's drawing landed (one entry per item, before clipping); with `only`, just
-  // the items it marks (one entry per item).
+  // the items it marks (one entry per item); with `faces`, the runs it holds finished are copied from it.
   void Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight,
-            std::vector<DrawnBounds>* drawn = nullptr, const std::vector<bool>* only = nullptr);
+            std::vector<DrawnBounds>* drawn = nullptr, const std::vector<bool>* only = nullptr,
+            const FaceCache* faces = nullptr);
+  // Where an image paints every pixel opaque but for its corners: the whole-pixel copy the software renderer
+  // makes of such a sprite, and the masks' area it shows through. None for anything else.
+  struct Cover {
+    PixelRect box;
+    std::optional<PixelRect> mask;
+    int cornerSide = 0;  // see-through corner squares of this side, drawn layer by layer
+  };
+  [[nodiscard]] std::optional<Cover> OpaqueCover(const UiDrawItem& item, int outputWidth, int outputHeight);
+  // Where a screen text's letters land (its masks applied), without drawing them; empty for anything else.
+  [[nodiscard]] PixelRect TextBounds(const UiDrawItem& item, int outputWidth, int outputHeight);
   // The box of output pixels an item's rectangle covers (its pictures; texts may reach beyond).
   [[nodiscard]] static PixelRect Footprint(const UiDrawItem& item, int outputWidth, int outputHeight);
   // Everything drawn from now on stays inside `clip` as well as its own masks; none: the whole output.
@@ -54,6 +66,8 @@ class UiRenderer {
   };
 
   void DrawImage(const UiDrawItem& item, const Projection& to);
+  void CopyFace(const FaceCache::Face& face, const std::vector<UiDrawItem>& items, const Projection& to);
+  void DrawItem(const UiDrawItem& item, const Projection& to);
   void DrawText(const UiDrawItem& item, const Projection& to);
   // How much larger than its layout a text is drawn so that its smallest letters reach kMinLegiblePixels, as
   // far as its rectangle's width allows; 1 when it is legible already.
@@ -62,12 +76,14 @@ class UiRenderer {
   // The canvas' box in output pixels: nothing of the UI is drawn outside it.
   [[nodiscard]] static PixelRect CanvasArea(const Projection& to);
   bool SetClip(const std::optional<Rect>& clip, const Projection& to);
+  [[nodiscard]] static PixelRect MaskPixels(const Rect& clip, const Projection& to);
 
   SDL_Renderer* renderer_;
   SpriteCache* sprites_;
   TextTextureCache* texts_;
   const FontSet* fonts_;
   bool software_;
+  bool measuring_ = false;  // texts note where they would land and draw nothing
   std::optional<PixelRect> frameClip_;
   std::optional<PixelRect> maskArea_;  // the current item's masks in pixels
 };

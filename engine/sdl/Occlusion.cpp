@@ -1,0 +1,48 @@
+#include "engine/sdl/Occlusion.h"
+
+#include <algorithm>
+
+#include "engine/sdl/UiRenderer.h"
+
+namespace engine::sdl {
+
+void Occlusion::Mark(UiRenderer& ui, const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight,
+                     std::vector<bool>& hidden) {
+  hidden.assign(items.size(), false);
+  // The opaque cores of the pictures drawn after the current item: two bands each, the corners left out.
+  std::vector<PixelRect> cores;
+  for (size_t i = items.size(); i-- > 0;) {
+    const UiDrawItem& item = items[i];
+    if (!cores.empty()) {
+      PixelRect box = UiRenderer::Footprint(item, outputWidth, outputHeight);
+      const auto within = [&cores](const PixelRect& r) {
+        return std::any_of(cores.begin(), cores.end(), [&r](const PixelRect& core) { return core.Contains(r); });
+      };
+      if (item.kind == UiDrawItem::Kind::Image) {
+        hidden[i] = !box.empty() && within(box);
+      } else if (!item.worldSpace && std::any_of(cores.begin(), cores.end(), [&box](const PixelRect& core) {
+                   return !core.Intersected(box).empty();
+                 })) {
+        // Letters may reach past their rectangle: where they land decides.
+        box = ui.TextBounds(item, outputWidth, outputHeight);
+        hidden[i] = !box.empty() && within(box);
+      }
+    }
+    if (hidden[i]) continue;
+    const std::optional<UiRenderer::Cover> cover = ui.OpaqueCover(item, outputWidth, outputHeight);
+    if (!cover) continue;
+    const PixelRect& b = cover->box;
+    const int c = cover->cornerSide;
+    for (PixelRect band : {PixelRect{b.x0, b.y0 + c, b.x1, b.y1 - c}, PixelRect{b.x0 + c, b.y0, b.x1 - c, b.y1}}) {
+      if (cover->mask) band = band.Intersected(*cover->mask);
+      if (!band.empty()) cores.push_back(band);
+      if (c == 0) break;  // both bands are the whole box
+    }
+    if (cores.size() > kMaxCovers) {
+      std::sort(cores.begin(), cores.end(), [](const PixelRect& a, const PixelRect& b) { return a.area() > b.area(); });
+      cores.resize(kMaxCovers);
+    }
+  }
+}
+
+}  // namespace engine::sdl
