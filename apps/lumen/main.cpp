@@ -1,5 +1,6 @@
 // lumen: the game. A window by default; --headless runs the same game without one, driven by a script.
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -59,7 +60,10 @@ int main(int argc, char** argv) {
   std::string serverUrl;
   bool offline = false;
   cli.add_flag("--headless", headless, "run without a window, driven by --script");
-  cli.add_option("--script", script, "the play script for --headless")->check(CLI::ExistingFile);
+  std::string screenshots = ".";
+  cli.add_option("--script", script, "a play script: headless with --headless, else played in the window")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--screenshots", screenshots, "where a script's screenshot NAME commands put NAME.png");
   cli.add_flag("--gallery", gallery, "open the card gallery instead of the game");
   cli.add_option("--data", dataFolder, "the player's data folder (saves and preferences)");
   cli.add_option("--platform", platform, "the platform the game believes it runs on")
@@ -67,6 +71,16 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", seed, "seed of the game's random numbers (0: from the clock)");
   cli.add_flag("--software-renderer", softwareRenderer, "draw without the graphics card");
   cli.add_flag("--fullscreen", fullscreen, "start in full screen");
+  std::string size;
+  cli.add_option("--size", size, "the window's size, WIDTHxHEIGHT (default: a portrait window that fits the screen)")
+      ->check([](const std::string& v) {
+        int w = 0, h = 0;
+        char x = 0;
+        return std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) == 3 && x == 'x' && w >= 64 && h >= 64 && w <= 8192 &&
+                       h <= 8192
+                   ? std::string()
+                   : std::string("WIDTHxHEIGHT, each from 64 to 8192");
+      });
   cli.add_flag("--paths", printPaths, "print where the game reads its content and assets and keeps the player's data");
   cli.add_option("--server", serverUrl, "play against this backend (http://HOST:PORT) instead of the game's own");
   cli.add_flag("--offline", offline, "play with no backend at all: no sign-in, no cloud copy, no season")->excludes("--server");
@@ -92,7 +106,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   options.seed = seed != 0 ? seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  if (!headless) options.clock = std::make_unique<engine::SystemClock>();
+  const bool scripted = !script.empty();  // a script keeps the game's time: 60 frames a second, however fast they run
+  if (!scripted) options.clock = std::make_unique<engine::SystemClock>();
   // The game's own backend, unless another one is named or none is wanted. An offline game has no backend:
   // it signs in nowhere and plays at once (a server that is down is played with --server).
   std::unique_ptr<EmbeddedBackend> embedded;
@@ -106,7 +121,7 @@ int main(int argc, char** argv) {
       std::cerr << "lumen: the game's own server did not start (" << error.what() << "); playing offline\n";
     }
   }
-  if (headless) options.app.config["backend_lockstep"] = "1";
+  if (scripted) options.app.config["backend_lockstep"] = "1";
   engine::World world(GameWorldOptions(std::move(options)));
   if (embedded) embedded->InstallIssuer(world);
   RegisterGameScenes(world);
@@ -116,6 +131,7 @@ int main(int argc, char** argv) {
   if (headless) {
     world.LoadScene(gallery ? "Gallery" : "Start");
     engine::ScriptRunner runner(world, std::cout, std::cerr);
+    runner.SetScreenshotFolder(screenshots);
     runner.host().Frame();  // builds the scene, so a script may look at it from its first line
     return runner.RunFile(script);
   }
@@ -125,6 +141,26 @@ int main(int argc, char** argv) {
   window.fullscreen = fullscreen;
   window.softwareRenderer = softwareRenderer;
   window.assetsDir = assets;
+  if (!size.empty()) {
+    char x = 0;
+    std::sscanf(size.c_str(), "%d%c%d", &window.width, &x, &window.height);
+  }
+  if (scripted) {
+    // The script in the window: every frame drawn at the headless step, so its screenshots show what it did.
+    engine::ScriptRunner runner(world, std::cout, std::cerr);
+    runner.SetScreenshotFolder(screenshots);
+    window.fixedStep = engine::HeadlessHost::kFrameSeconds;
+    window.vsync = false;
+    std::string error;
+    auto host = engine::sdl::SdlHost::Open(world, window, error);
+    if (!host) {
+      std::cerr << "lumen: no window (" << error << ")\n";
+      return 1;
+    }
+    runner.host().SetFrameDriver([&host] { host->Frame(); });
+    runner.host().Frame();
+    return runner.RunFile(script);
+  }
   return engine::sdl::RunWindow(world, window);
 #else
   (void)softwareRenderer;

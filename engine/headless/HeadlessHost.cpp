@@ -26,6 +26,10 @@ int64_t HeadlessHost::FramesFor(double seconds) {
 
 void HeadlessHost::Frame() {
   if (world_->IsQuitting()) return;
+  if (frameDriver_) {
+    frameDriver_();
+    return;
+  }
   world_->Tick(kFrameSeconds);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ class HeadlessHost {
 
   // One frame; nothing once the world has quit.
   void Frame();
+  // Lets another backend run the frames (the window, drawing each one at the same fixed step); the clock and
+  // the script's timing stay this host's.
+  void SetFrameDriver(std::function<void()> frame) { frameDriver_ = std::move(frame); }
   // The whole frames that fit in `seconds` (rounded to the nearest); stops when the world quits.
   void Run(double seconds);
   // The app goes to the background for `seconds`: the pause notification, the clock jumps, the resume
@@ -33,6 +37,7 @@ class HeadlessHost {
  private:
   World* world_;
   ManualClock* clock_;
+  std::function<void()> frameDriver_;
 };
 
 }  // namespace engine

@@ -122,6 +122,14 @@ std::optional<Script> Script::Parse(std::string_view text, const std::function<b
       c.kind = ScriptCommand::Kind::Wait;
       ok = p.Seconds(TakeWord(rest), "wait", kMaxWaitSeconds, true, c.seconds) && p.NoMore(rest, "wait");
       playSeconds += c.seconds;
+    } else if (word == "screenshot") {
+      c.kind = ScriptCommand::Kind::Screenshot;
+      c.text = std::string(TakeWord(rest));
+      const bool plain = !c.text.empty() && c.text.size() <= 64 && c.text.find("..") == std::string::npos &&
+                         c.text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.") ==
+                             std::string::npos;
+      ok = plain ? p.NoMore(rest, "screenshot")
+                 : p.Fail("screenshot: NAME must be 1 to 64 letters, digits, '-', '_' or '.'");
     } else if (word == "press" || word == "press-direct") {
       c.kind = word == "press" ? ScriptCommand::Kind::Press : ScriptCommand::Kind::PressDirect;
       c.text = std::string(rest);

@@ -27,13 +27,15 @@ namespace engine {
 //                           is read as a JSON string (for spaces at the ends or escapes)
 //   background SECONDS      the app goes to the background that long (at most 365 days), then comes back
 //   quit                    quit the game; nothing after it runs
+//   screenshot NAME         the next frame as NAME.png in the runner's screenshot folder (a window draws it; headless
+//                           only records the request); NAME is letters, digits, '-', '_' and '.', at most 64
 //   dump NAME               print a JSON view of the game on one line of stdout (see DumpRegistry)
 //   expect JSONPATH VALUE   the last dump holds VALUE (JSON: 0, 1.5, "text", true, null, [..], {..}) at the path
 //
 // Lines are at most 4096 bytes, a script at most 1 MiB, and all its waits and drags together at most 6 hours
 // of game time, so a bad script cannot hang a test run.
 struct ScriptCommand {
-  enum class Kind { Wait, Press, PressDirect, Drag, Key, Type, Background, Quit, Dump, Expect };
+  enum class Kind { Wait, Press, PressDirect, Drag, Key, Type, Background, Quit, Screenshot, Dump, Expect };
 
   Kind kind = Kind::Wait;
   int line = 0;

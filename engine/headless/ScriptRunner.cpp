@@ -94,6 +94,10 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptCommand& c) {
     case Kind::Quit:
       world_->Quit();
       return std::nullopt;
+    case Kind::Screenshot:
+      Screen::Of(*world_).CaptureScreenshot(screenshotFolder_ / (c.text + ".png"));
+      host_.Frame();
+      return std::nullopt;
     case Kind::Dump: {
       lastDump_ = DumpRegistry::Of(*world_).Dump(c.text);
       lastDumpName_ = c.text;

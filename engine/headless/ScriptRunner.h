@@ -37,6 +37,8 @@ class ScriptRunner {
   int Run(std::string_view script, std::string_view name = "script");
 
   [[nodiscard]] HeadlessHost& host() { return host_; }
+  // Where `screenshot NAME` puts NAME.png (default: the working folder).
+  void SetScreenshotFolder(std::filesystem::path folder) { screenshotFolder_ = std::move(folder); }
   // Two numbers agree when equal, or, when either is a floating-point value, within a relative 1e-6 (a
   // single-precision value printed in decimal); arrays and objects agree member by member.
   [[nodiscard]] static bool Matches(const nlohmann::json& actual, const nlohmann::json& expected);
@@ -55,6 +57,7 @@ class ScriptRunner {
   std::ostream* out_;
   std::ostream* err_;
   HeadlessHost host_;
+  std::filesystem::path screenshotFolder_ = ".";
   std::optional<nlohmann::json> lastDump_;
   std::string lastDumpName_;
 };

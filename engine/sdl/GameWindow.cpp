@@ -116,8 +116,13 @@ bool GameWindow::SavePng(SDL_Surface* surface, const std::filesystem::path& path
       return false;
     }
   }
-  const bool ok = IMG_SavePNG(out, path.string().c_str()) == 0;
+  // The frame as the player saw it: opaque. The read-back keeps the blend's alpha, which a picture viewer would
+  // show as see-through wherever something translucent was drawn last.
+  SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
+  SDL_Surface* opaque = SDL_ConvertSurfaceFormat(out, SDL_PIXELFORMAT_RGB24, 0);
+  const bool ok = opaque != nullptr && IMG_SavePNG(opaque, path.string().c_str()) == 0;
   if (!ok) Log().warn("Cannot write the screenshot {}: {}", path.string(), IMG_GetError());
+  if (opaque != nullptr) SDL_FreeSurface(opaque);
   if (out != surface) SDL_FreeSurface(out);
   return ok;
 }

@@ -30,6 +30,7 @@ class GameInstance final : public CSingleton<GameInstance> {
     bool m_IsSuspectAutoClicker = false;
     bool m_IsAnAwesomeModder = false;
     bool m_PromptNewPlayerScreen = false;  // a first run: the shop still has to be named
+    bool m_NewlyFinishedTutorial = false;  // the first tutorial ended in this run (the loading screen reads it)
   };
   static Statics& S();
 

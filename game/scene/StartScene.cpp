@@ -18,6 +18,9 @@
 #include "game/scene/menus/SideScreensBuilder.h"
 #include "game/scene/online/OnlineManagers.h"
 #include "game/scene/online/OnlineScreens.h"
+#include "game/scene/tutorial/TutorialBuilder.h"
+#include "game/scene/tutorial/TutorialDump.h"
+#include "game/scene/tutorial/TutorialPlaces.h"
 
 namespace {
 
@@ -62,6 +65,7 @@ void BuildStartScene(engine::World& world) {
     world.CreateObject("GameManager", managers).AddComponent<CGameManager>();
     BuildMenuManagers(world, *managers);
     BuildOnlineManagers(world, *managers);
+    RegisterTutorialDump(world);
     GameSeams::Current().backend->StartSignIn();
   }
   BuildShopRoom(world);
@@ -73,6 +77,8 @@ void BuildStartScene(engine::World& world) {
   BuildCollection(world);
   BuildMenuEntryCards(world);
   BuildOnlineOverlays(world);
+  // Last: the tutorial points at what the screens above have built.
+  BuildTutorial(world, FindTutorialLinks(world));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/economy/ShopScreen.h"
 #include "game/player/CPlayerData.h"
 #include "game/scene/StartScene.h"
+#include "game/screens/TutorialManager.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -30,6 +31,8 @@ class EconomyScreens : public ::testing::Test {
     RegisterGameScenes(w.world);
     w.world.LoadScene("Start");
     Seconds(0.5);
+    // A returning player: the first-session tutorial is over and its overlay is not in front of the screens.
+    for (TutorialManager* tutorial : w.world.FindComponents<TutorialManager>()) tutorial->TutorialFinish();
     auto& p = CPlayerData::S();
     p.m_HasFinishedTutorial = true;
     p.m_CoinValue = BigNumberValue(ENumberNotation::None, 900.0f);

@@ -19,6 +19,7 @@
 #include "game/screens/QuitGameScreen.h"
 #include "game/screens/RateScreen.h"
 #include "game/screens/Setting_UI.h"
+#include "game/screens/TutorialManager.h"
 #include "tests/window/WindowFixture.h"
 
 namespace {
@@ -36,6 +37,8 @@ class MenuScreens : public ::testing::TestWithParam<std::pair<int, int>> {
     RegisterGameScenes(w.world);
     w.world.LoadScene("Start");
     Seconds(0.5);
+    // A returning player: the first-session tutorial is over and its overlay is not in front of the screens.
+    for (TutorialManager* tutorial : w.world.FindComponents<TutorialManager>()) tutorial->TutorialFinish();
     menu = w.world.FindComponents<MainMenuSlider>().front();
     settings = w.world.FindComponents<Setting_UI>().front();
   }

@@ -215,6 +215,11 @@ TEST_F(WindowInput, MinimisingPausesAndClosingQuits) {
 TEST_F(WindowInput, F12SavesTheFrameIntoThePicturesFolder) {
   const auto folder = std::filesystem::temp_directory_path() / ("lumen-shots-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
+  // Something translucent on top, as the tutorial's dimmed backdrop: the saved picture is still opaque.
+  engine::Canvas& canvas = engine::Canvas::Create(w.world, "Canvas");
+  auto& shade = w.world.CreateObject("Shade", &canvas.gameObject());
+  shade.AddComponent<engine::RectTransform>().Stretch();
+  shade.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.1f, 0.5f});
   setenv("XDG_PICTURES_DIR", folder.c_str(), 1);
   Key(SDL_KEYDOWN, SDLK_F12);
   Key(SDL_KEYUP, SDLK_F12);
@@ -228,6 +233,7 @@ TEST_F(WindowInput, F12SavesTheFrameIntoThePicturesFolder) {
   ASSERT_NE(png, nullptr) << IMG_GetError();
   EXPECT_EQ(png->w, 540);
   EXPECT_EQ(png->h, 960);
+  EXPECT_EQ(png->format->Amask, 0u);  // no see-through pixels in a shared screenshot
   SDL_FreeSurface(png);
   std::filesystem::remove_all(folder);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -101,6 +102,10 @@ TradeCardScreen& BuildTradeTable(engine::GameObject& canvas) {
                                  {GalleryCardBuilder::kCardWidth, GalleryCardBuilder::kCardHeight});
     hit.SetRaycastTarget(true);
     face.gameObject().AddComponent<engine::Button>().onClick.AddListener([&trade, i] { trade.OnPressSelectCard(i); });
+    // The face's pictures take no taps: a clear pane over the card does, so a finger on the card selects it.
+    engine::GameObject& tapPane = face.gameObject().world().CreateObject("TapArea", &face.gameObject());
+    tapPane.AddComponent<engine::RectTransform>().Stretch();
+    tapPane.AddComponent<engine::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     trade.m_PlayerCardList.push_back(&face);
     engine::Button& throwButton = W::KitButton(hand, "Throw" + std::to_string(i), "Offer", kit::ButtonStyle::Primary,
                                                {at.x, at.y + 20.0f}, {150.0f, 80.0f},

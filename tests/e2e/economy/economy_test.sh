@@ -33,9 +33,10 @@ for _ in $(seq 100); do [ -s "$tmp/port" ] && break; sleep 0.1; done
 url="http://127.0.0.1:$(cat "$tmp/port")"
 
 # A player who has finished the tutorial, named the shop and rated the game (so no prompt stands in the way):
-# a new player's save with those flags set.
+# a new player's save with those flags set, and the next tutorial index, as the end of the first tutorial
+# leaves it.
 "$lumen" --headless --offline --data "$tmp/fresh" --script "$here/quit.play" >/dev/null 2>&1
-"$lumen_save" dump "$tmp/fresh/savedGames_Debug01.gd" | jq '.m_HasFinishedTutorial = true | .m_PlayerName = "Economy Shop" | .m_HasRatedGame = true' >"$tmp/start.json"
+"$lumen_save" dump "$tmp/fresh/savedGames_Debug01.gd" | jq '.m_HasFinishedTutorial = true | .m_TutorialIndex = 1 | .m_PlayerName = "Economy Shop" | .m_HasRatedGame = true' >"$tmp/start.json"
 "$lumen_save" write "$tmp/start.json" "$data/savedGames_Debug01.gd" >/dev/null
 
 # 1. Buy a pack, open it by swipes, take the cards.

@@ -19,7 +19,10 @@ printf 'wait 1\ndump player\nexpect $.m_CoinAmount 50\nexpect $.m_EnergyPoint 5\
 
 # A save torn by a crash (garbage main file) falls back to the backup.
 mkdir -p "$data/b"
-echo '{"m_Gem": 42, "m_PlayerName": "Backup Shop", "m_CardCollectedList": [0, 1, 2]}' > "$data/b.json"
+# A player past the tutorial: a save still at its very first step is a new player's, which the tutorial starts
+# from default data.
+echo '{"m_Gem": 42, "m_PlayerName": "Backup Shop", "m_CardCollectedList": [0, 1, 2], "m_TutorialIndex": 1,
+      "m_HasFinishedTutorial": true}' > "$data/b.json"
 "$lumen_save" write "$data/b.json" "$data/b/savedGames_RobotBackupFileKORVEL.gd"
 head -c 200 /dev/urandom > "$data/b/savedGames_Debug01.gd"
 if "$lumen_save" check "$data/b/savedGames_Debug01.gd" 2>/dev/null; then

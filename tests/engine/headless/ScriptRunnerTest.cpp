@@ -11,6 +11,7 @@
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/RecordingAudioDevice.h"
+#include "engine/platform/Screen.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Notifications.h"
 #include "engine/services/Keyboard.h"
@@ -135,6 +136,16 @@ TEST_F(ScriptRunnerTest, WhatLiesOnTopTakesThePressUnlessTheScriptAsksForTheShor
   EXPECT_EQ(probe->clicks, 2);
 }
 
+TEST_F(ScriptRunnerTest, ScreenshotAsksForTheNextFrameInTheScreenshotFolder) {
+  ScriptRunner runner(world, out, err);
+  runner.SetScreenshotFolder("/tmp/shots");
+  ASSERT_EQ(runner.Run("screenshot 01_welcome\n", "play.txt"), ScriptRunner::kOk) << err.str();
+  const auto& requests = engine::Screen::Of(world).screenshotRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].path, std::filesystem::path("/tmp/shots/01_welcome.png"));
+  EXPECT_EQ(probe->frames, 1);  // the frame that is drawn into it
+}
+
 TEST_F(ScriptRunnerTest, KeysGoDownForExactlyOneFrame) {
   ASSERT_EQ(Run("key back\nwait 0.5\nkey space\nkey back\n"), ScriptRunner::kOk) << err.str();
   EXPECT_EQ(probe->backKeyFrames, 2);
@@ -244,6 +255,8 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndNothingRunsOnABadScript) {
       {"press Canvas/Label\n", 1, "play.txt:1: press Canvas/Label: the object has no Button"},
       {"press Canvas/Locked\n", 1, "play.txt:1: press Canvas/Locked: the button is not interactable"},
       {"press-direct\n", 2, "play.txt:1: press-direct: the object path is missing"},
+      {"screenshot ../escape\n", 2, "play.txt:1: screenshot: NAME must be 1 to 64 letters"},
+      {"screenshot a/b\n", 2, "play.txt:1: screenshot: NAME must be"},
       {"type hello\n", 1, "play.txt:1: type: no on-screen keyboard is open"},
       {"dump probe\nexpect $.missing 1\n", 1, "play.txt:2: expect $.missing 1: the last dump (probe) has nothing"},
   };

@@ -22,6 +22,7 @@
 #include "tools/artgen/lib/PackArt.h"
 #include "tools/artgen/lib/RevealArt.h"
 #include "tools/artgen/lib/ShopArt.h"
+#include "tools/artgen/lib/TutorialArt.h"
 #include "tools/pngio/PngFile.h"
 
 namespace artgen {
@@ -113,6 +114,7 @@ std::vector<SpriteJob> AllSprites(const std::vector<MonsterEntry>& monsters) {
   AppendOnlineSprites(jobs);
   AppendEconomySprites(jobs);
   for (SpriteJob& job : KitSprites()) jobs.push_back(std::move(job));
+  jobs.push_back({"tutorial_pointer", "tutorial", [] { return DrawTutorialPointer(); }});
   return jobs;
 }
 

@@ -1,0 +1,38 @@
+#include "game/scene/tutorial/TutorialDump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/headless/DumpRegistry.h"
+#include "game/player/CPlayerData.h"
+#include "game/screens/TutorialManager.h"
+#include "game/screens/TutorialSubGroup.h"
+
+namespace {
+
+nlohmann::json TutorialJson(engine::World& world) {
+  const auto& player = CPlayerData::S();
+  nlohmann::json managers = nlohmann::json::array();
+  for (const TutorialManager* m : world.FindComponents<TutorialManager>()) {
+    nlohmann::json shown = nullptr;
+    for (const TutorialSubGroup* step : m->m_SubGroupList)
+      if (step->IsShown()) shown = step->m_SubGroupIndex;
+    managers.push_back({{"index", m->m_TutorialIndex},
+                        {"steps", m->m_SubGroupList.size()},
+                        {"overlay", m->m_ScreenGroup != nullptr && m->m_ScreenGroup->activeInHierarchy()},
+                        {"shownStep", shown},
+                        {"finished", m->m_HasFinishedTutorial}});
+  }
+  return {{"m_TutorialIndex", player.m_TutorialIndex},
+          {"m_TutorialSubgroupIndex", player.m_TutorialSubgroupIndex},
+          {"m_HasFinishedTutorial", player.m_HasFinishedTutorial},
+          {"managers", managers}};
+}
+
+}  // namespace
+
+void RegisterTutorialDump(engine::World& world) {
+  engine::World* w = &world;
+  engine::DumpRegistry::Of(world).Register("tutorial", [w] { return TutorialJson(*w); });
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Usage: window_playthrough_test.sh LUMEN COMPARE SCRIPT_DIR REFERENCE_DIR [OUT_DIR]
+# The first-session stages played in the window (SDL's offscreen driver), a screenshot at every stage, and the
+# shots that have a reference image compared with it. OUT_DIR keeps the shots (to look at, or to renew the
+# references: copy them into REFERENCE_DIR).
+set -euo pipefail
+lumen=$1 compare=$2 here=$3 references=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots=${5:-$work/shots}
+mkdir -p "$shots"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+for stage in "$here"/[0-9]_*.play; do
+  "$lumen" --seed 42 --size 540x960 --data "$work/player" --screenshots "$shots" --script "$stage" >/dev/null
+done
+count=$(ls "$shots"/*.png | wc -l)
+test "$count" -ge 4 || { echo "only $count screenshots were taken" >&2; exit 1; }
+failed=0
+for reference in "$references"/*.png; do
+  name=$(basename "$reference")
+  if [ ! -f "$shots/$name" ]; then
+    echo "no screenshot $name was taken" >&2
+    failed=1
+    continue
+  fi
+  "$compare" "$reference" "$shots/$name" --tolerance 6 --diff "$shots/diff_$name" || failed=1
+done
+exit $failed
