@@ -35,6 +35,18 @@ void TutorialManager::OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoa
   if (!m_HasInit) After(0.1f, [this] { DelayedStart(); });
 }
 
+namespace {
+
+bool HoldsProgress() {
+  const auto& player = CPlayerData::S();
+  if (player.m_GemAmount > 0 || player.m_FamePoint > 0) return true;
+  for (const int count : player.m_CardCollectedList)
+    if (count > 0) return true;
+  return false;
+}
+
+}  // namespace
+
 void TutorialManager::ApplyResumeRules() const {
   auto& player = CPlayerData::S();
   if (player.m_TutorialIndex == 0 && player.m_TutorialSubgroupIndex >= kFirstPackStep &&
@@ -48,7 +60,10 @@ void TutorialManager::ApplyResumeRules() const {
   } else if (player.m_TutorialIndex == 0 && player.m_TutorialSubgroupIndex == kTradeStep) {
     player.m_TutorialSubgroupIndex = kTradeStepResumeAt;
   }
-  if (!player.m_HasFinishedTutorial && player.m_TutorialIndex == 0 && player.m_TutorialSubgroupIndex == 0)
+  // A new player starts from default data; one who already holds what the server gave (a restored cloud copy, a
+  // granted gift) keeps it, though the tutorial has not begun.
+  if (!player.m_HasFinishedTutorial && player.m_TutorialIndex == 0 && player.m_TutorialSubgroupIndex == 0 &&
+      !HoldsProgress())
     CPlayerData::CreateDefaultData(false);
 }
 

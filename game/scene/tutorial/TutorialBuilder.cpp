@@ -91,8 +91,6 @@ TutorialSubGroup& BuildStep(engine::World& world, engine::GameObject& overlay, i
   step.m_ShowChannelName = data.channelName;
   step.m_UnhideObjectIndex = data.unhide;
 
-  // The game waits under the kit's dimmed backdrop until the player has read a step that moves on by a tap.
-  if (tapToGoOn) kit::Backdrop(stepObject, "Backdrop");
   const kit::PanelParts bubble = kit::Panel(stepObject, "Bubble", {960.0f, 340.0f});
   kit::Place(*bubble.root, {0.5f, BubbleHeight(data.bubble)}, {0.0f, 0.0f}, {960.0f, 340.0f});
   // A step waiting for the game lets every tap through its bubble.

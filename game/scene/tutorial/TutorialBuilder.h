@@ -20,8 +20,8 @@ struct TutorialSceneLinks {
   std::function<void()> openNameScreen;               // empty: the game goes on without a name, as when offline
 };
 
-// Builds the tutorial overlay from the content folder's steps, on its own canvas above the game's: a dimmed
-// backdrop and a Next button for steps that move on by a tap, a speech bubble with the step's text, and a bobbing
-// arrow on the step's target. Returns the manager of the first tutorial, or null when the steps cannot be read
+// Builds the tutorial overlay from the content folder's steps, on its own canvas above the game's: a speech
+// bubble with the step's text (and a Next button for steps that move on by a tap), and a bobbing arrow on the
+// step's target. Nothing else is covered: the game stays playable around the bubble. Returns the manager of the first tutorial, or null when the steps cannot be read
 // (the reason is logged as an error and the game runs without a tutorial).
 TutorialManager* BuildTutorial(engine::World& world, const TutorialSceneLinks& links);

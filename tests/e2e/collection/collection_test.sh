@@ -13,14 +13,14 @@ for i in $(seq 0 2599); do
   list+="${list:+,}$n"
 done
 mkdir -p "$data/album"
-echo "{\"m_HasFinishedTutorial\": true, \"m_PlayerName\": \"Album Shop\", \"m_CardCollectedList\": [$list]}" > "$data/album.json"
+echo "{\"m_HasFinishedTutorial\": true, \"m_TutorialIndex\": 1, \"m_PlayerName\": \"Album Shop\", \"m_CardCollectedList\": [$list]}" > "$data/album.json"
 "$lumen_save" write "$data/album.json" "$data/album/savedGames_Debug01.gd"
 "$lumen" --headless --data "$data/album" --script "$here/album.play" > "$data/album.out"
 "$lumen" --headless --data "$data/album" --script "$here/album_again.play" > "$data/album.out"
 
 # The trade: one card fewer of the offered kind, one more of the trader's.
 mkdir -p "$data/trade"
-echo '{"m_HasFinishedTutorial": false, "m_PlayerName": "Trade Shop", "m_CoinValue": {"notation": 0, "value": 500}}' \
+echo '{"m_HasFinishedTutorial": false, "m_TutorialSubgroupIndex": 18, "m_PlayerName": "Trade Shop", "m_CoinValue": {"notation": 0, "value": 500}}' \
   > "$data/trade.json"
 "$lumen_save" write "$data/trade.json" "$data/trade/savedGames_Debug01.gd"
 "$lumen" --headless --data "$data/trade" --script "$here/trade.play" > "$data/trade.out"

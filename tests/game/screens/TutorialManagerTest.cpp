@@ -89,8 +89,7 @@ class TutorialTest : public ::testing::Test {
 };
 
 TEST_F(TutorialTest, AFreshPlayerGetsDefaultDataAndTheFirstStepOnceTheBackendDataHasLoaded) {
-  auto& player = CPlayerData::S();
-  player.m_GemAmount = 77;  // not a fresh player's: the tutorial start replaces it
+  CPlayerData::SetPlayerName("Left Over");  // not a new player's: the tutorial start replaces it
   GameInstance::S().m_OfflineTimeToEvaluate = 5000.0;
   TutorialManager& m = Build(3);
   g.Frame();
@@ -99,10 +98,24 @@ TEST_F(TutorialTest, AFreshPlayerGetsDefaultDataAndTheFirstStepOnceTheBackendDat
   EXPECT_TRUE(m.m_HasInit);
   EXPECT_EQ(Shown(m), 0);
   EXPECT_TRUE(m.m_ScreenGroup->activeSelf());
-  EXPECT_EQ(player.m_GemAmount, 0);
+  EXPECT_EQ(CPlayerData::PlayerName(), "PlayerName");
   EXPECT_EQ(GameInstance::S().m_OfflineTimeToEvaluate, 0.0);
   for (const auto* h : hidden) EXPECT_FALSE(h->activeSelf());
   EXPECT_EQ(Count("StartTutorial0_0"), 1);
+}
+
+// Gems granted by the server (or a restored cloud copy) before the first step are kept, not reset to a new
+// player's data.
+TEST_F(TutorialTest, AFirstStepPlayerKeepsWhatTheServerGave) {
+  auto& player = CPlayerData::S();
+  player.m_GemAmount = 50;
+  player.m_CardCollectedList.assign(2600, 0);
+  player.m_CardCollectedList[62] = 3;
+  TutorialManager& m = Build(3);
+  BackendLoaded();
+  EXPECT_EQ(Shown(m), 0);
+  EXPECT_EQ(player.m_GemAmount, 50);
+  EXPECT_EQ(player.m_CardCollectedList[62], 3);
 }
 
 TEST_F(TutorialTest, WithoutBackendDataTheTutorialStartsWhenTheLoadingScreenIsGoneAndOnlyOnce) {
