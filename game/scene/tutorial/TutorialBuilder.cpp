@@ -93,8 +93,8 @@ TutorialSubGroup& BuildStep(engine::World& world, engine::GameObject& overlay, i
 
   const kit::PanelParts bubble = kit::Panel(stepObject, "Bubble", {960.0f, 340.0f});
   kit::Place(*bubble.root, {0.5f, BubbleHeight(data.bubble)}, {0.0f, 0.0f}, {960.0f, 340.0f});
-  // A step waiting for the game lets every tap through its bubble.
-  if (!tapToGoOn) bubble.root->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  // The bubble only talks: every tap but one on its Next button goes through to the game.
+  bubble.root->GetComponent<engine::Image>()->SetRaycastTarget(false);
 
   const float textTop = data.channelName ? 70.0f : 0.0f;
   const float textBottom = tapToGoOn ? 104.0f : 0.0f;
