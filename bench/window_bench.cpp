@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -111,6 +112,9 @@ void Start(benchmark::State& state, bool everyScreen, Painting painting, bool la
     for (int i = 0; i < 30; ++i) host.Frame();  // the managers start and the first screens open
     if (everyScreen) {
       for (engine::GameObject* root : w.Roots()) ShowEverything(*root);
+      w.AddSceneLoadedListener([&w](const std::string&) {  // the game loaded its scene again for a new try
+        for (engine::GameObject* root : w.Roots()) ShowEverything(*root);
+      });
     }
   });
 }
@@ -129,9 +133,23 @@ void Remember(engine::GameObject& object, std::vector<Shown>& out) {
   for (engine::GameObject* child : object.children()) Remember(*child, out);
 }
 
+// The screens to show in turn: every hidden child of a canvas.
+std::vector<engine::GameObject*> HiddenScreens(engine::World& w) {
+  std::vector<engine::GameObject*> screens;
+  for (engine::GameObject* root : w.Roots()) {
+    if (root->GetComponent<engine::Canvas>() == nullptr) continue;
+    for (engine::GameObject* child : root->children()) {
+      const auto* group = child->GetComponent<engine::CanvasGroup>();
+      if (!child->activeSelf() || (group != nullptr && group->alpha() <= 0.0f)) screens.push_back(child);
+    }
+  }
+  return screens;
+}
+
 // Each screen of the game over the room in turn (every hidden child of a canvas, shown whole for a stretch of
 // frames, then put back): the time is the mean frame, `worst_ms` the mean frame of the costliest screen,
-// which the label names. The frames that open and close a screen count.
+// which the label names. The frames that open and close a screen count; a frame in which the game loads its
+// scene again (it does, without a backend, for a new try) does not.
 // `layered`: every layer drawn itself, as before faces were kept as pictures and hidden layers skipped.
 void EachScreen(benchmark::State& state, bool layered) {
   constexpr int kFramesPerScreen = 30;
@@ -142,8 +160,17 @@ void EachScreen(benchmark::State& state, bool layered) {
   std::vector<Shown> saved;
   size_t current = 0;
   int framesOnScreen = 0;
-  std::vector<double> spent;
-  std::vector<int> frames;
+  bool reloaded = false;
+  // By screen name: without a backend the game may load its scene again for a new try, with new objects.
+  std::vector<std::string> names;
+  std::map<std::string, std::pair<double, int>> spent;
+  std::string shown;  // the current screen's name, which outlives its objects
+  const auto show = [&] {
+    shown = screens[current]->name();
+    Remember(*screens[current], saved);
+    ShowEverything(*screens[current]);
+    framesOnScreen = 0;
+  };
   const auto next = [&] {
     for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
       it->object->SetActive(it->active);
@@ -151,9 +178,7 @@ void EachScreen(benchmark::State& state, bool layered) {
     }
     saved.clear();
     current = (current + 1) % screens.size();
-    Remember(*screens[current], saved);
-    ShowEverything(*screens[current]);
-    framesOnScreen = 0;
+    show();
   };
   Frames(state, "start-each-screen", world, true, Painting::Changes,
          [&](engine::World& w, engine::sdl::SdlHost& host) {
@@ -162,15 +187,8 @@ void EachScreen(benchmark::State& state, bool layered) {
            RegisterGameScenes(w);
            w.LoadScene("Start");
            for (int i = 0; i < 30; ++i) host.Frame();
-           for (engine::GameObject* root : w.Roots()) {
-             if (root->GetComponent<engine::Canvas>() == nullptr) continue;
-             for (engine::GameObject* child : root->children()) {
-               const auto* group = child->GetComponent<engine::CanvasGroup>();
-               if (!child->activeSelf() || (group != nullptr && group->alpha() <= 0.0f)) screens.push_back(child);
-             }
-           }
-           spent.assign(screens.size(), 0.0);
-           frames.assign(screens.size(), 0);
+           w.AddSceneLoadedListener([&reloaded](const std::string&) { reloaded = true; });
+           screens = HiddenScreens(w);
            if (!screens.empty()) {
              current = screens.size() - 1;
              next();
@@ -178,20 +196,34 @@ void EachScreen(benchmark::State& state, bool layered) {
          },
          [&](double seconds) {
            if (screens.empty()) return;
-           spent[current] += seconds;
-           ++frames[current];
+           if (reloaded) {  // the objects shown are gone: the same screen of the new scene goes on
+             // The frame that built the scene again is a scene load, not a frame of this screen.
+             reloaded = false;
+             saved.clear();
+             const std::string was = shown;
+             screens = HiddenScreens(world);
+             if (screens.empty()) return;
+             current = 0;
+             for (size_t i = 0; i < screens.size(); ++i)
+               if (screens[i]->name() == was) current = i;
+             show();
+             return;
+           }
+           spent[shown].first += seconds;
+           ++spent[shown].second;
            if (++framesOnScreen == kFramesPerScreen) next();
          });
-  size_t worst = 0;
-  for (size_t i = 0; i < screens.size(); ++i) {
-    if (frames[i] > 0 && spent[i] / frames[i] > spent[worst] / std::max(1, frames[worst])) worst = i;
+  std::string worst;
+  double worstMs = 0.0;
+  for (const auto& [name, time] : spent) {
+    const double ms = time.first / std::max(1, time.second) * 1e3;
+    if (time.second > 0 && ms > worstMs) worstMs = ms, worst = name;
   }
-  if (!screens.empty()) {
-    const double worstMs = spent[worst] / std::max(1, frames[worst]) * 1e3;
+  if (!spent.empty()) {
     state.counters["worst_ms"] = worstMs;
     state.counters["worst_of_60fps"] = worstMs / (1000.0 / 60.0);
-    state.counters["screens"] = static_cast<double>(screens.size());
-    state.SetLabel("worst: " + screens[worst]->name());
+    state.counters["screens"] = static_cast<double>(spent.size());
+    state.SetLabel("worst: " + worst);
   }
 }
 
