@@ -39,7 +39,7 @@ void Occlusion::Mark(UiRenderer& ui, const std::vector<UiDrawItem>& items, int o
       if (c == 0) break;  // both bands are the whole box
     }
     if (cores.size() > kMaxCovers) {
-      std::sort(cores.begin(), cores.end(), [](const PixelRect& a, const PixelRect& b) { return a.area() > b.area(); });
+      std::sort(cores.begin(), cores.end(), [](const PixelRect& l, const PixelRect& r) { return l.area() > r.area(); });
       cores.resize(kMaxCovers);
     }
   }
