@@ -10,6 +10,7 @@
 #include "game/core/CEventManager.h"
 #include "game/core/events/CardEvents.h"
 #include "game/core/GameInstance.h"
+#include "game/economy/CurrencyParticleSpawnerManager.h"
 #include "game/online/BackendConnection.h"
 #include "game/online/BackendLogin.h"
 #include "game/online/ServerText.h"
@@ -30,6 +31,19 @@ const std::vector<std::string> kReadOnlyKeys = {
 constexpr int kTamperMarker = 987654321;
 
 constexpr int kCardBorderCount = 6;
+
+// A server grant holds the counters' text for as long as a currency burst does, then lets them count up to
+// it; left set, every later gain would jump instead of counting.
+void HoldCountersForGrant() {
+  GameInstance::S().m_StopCoinGemTextLerp = true;
+  BackendLogin* login = BackendLogin::S().m_Instance;
+  if (login == nullptr) {
+    GameInstance::S().m_StopCoinGemTextLerp = false;  // nothing to time the hold with
+    return;
+  }
+  login->After(CurrencyParticleSpawnerManager::kFreezeSeconds,
+               [] { GameInstance::S().m_StopCoinGemTextLerp = false; });
+}
 
 }  // namespace
 
@@ -95,8 +109,7 @@ void BackendLogin::ApplyReadOnlyValue(const std::string& key, const std::string&
     GameInstance::S().m_IsSuspectAutoClicker = number == 1;
   } else if (key == "CustomGemAdd") {
     if (number == kTamperMarker || number <= 0) return;
-    // The counters jump to the granted amount; the grant screen's own count-up clears the flag again.
-    GameInstance::S().m_StopCoinGemTextLerp = true;
+    HoldCountersForGrant();
     CEventManager::Queue<CEventPlayer_OpenGetGemScreen>(number, false);
     CEventManager::Queue<CEventPlayer_AddGem>(number, false);
     ResetCustomGemAdd();
@@ -126,7 +139,7 @@ void BackendLogin::RunCustomCall(const std::string& command) {
     if (!player.m_ClaimedNewsletterGemReward) {
       engine::Log().info("Newsletter sign-up rewarded");
       player.m_ClaimedNewsletterGemReward = true;
-      GameInstance::S().m_StopCoinGemTextLerp = true;
+      HoldCountersForGrant();
     }
   } else if (command == "SkipTutorial") {
     player.m_HasFinishedTutorial = true;

@@ -8,8 +8,12 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/CEventManager.h"
 #include "game/core/CGameManager.h"
+#include "game/core/events/AllEvents.h"
 #include "game/core/GameInstance.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/economy/CurrencyParticleSpawnerManager.h"
 #include "game/online/BackendLogin.h"
 #include "game/player/CPlayerData.h"
 #include "game/player/CloudSaveData.h"
@@ -120,6 +124,43 @@ TEST_F(OnlineFlow, OperatorGrantsAndCommandsReachARunningGameAndTheGrantCountsOn
     if (restart == 0) {
       EXPECT_EQ(CPlayerData::S().m_FamePoint, fame + 5);
     }
+  }
+}
+
+TEST_F(OnlineFlow, AServerGrantHoldsTheCountersThenLetsThemCountAgain) {
+  struct Case {
+    const char* verb;
+    const char* value;
+    int gems;  // what the top bar's gem counter gains
+  };
+  for (const Case& c : {Case{"grant-gems", "50", 50}, Case{"command", "NewsletterReward", 0}}) {
+    TestServer server(folder_ / c.value / "server");
+    OnlineGame game(folder_ / c.value / "device", server.Url());
+    ASSERT_TRUE(game.RunUntil(Loaded, 15.0)) << c.value;
+    game.Run(2.0);
+    {
+      const auto scope = game.Enter();
+      ASSERT_FALSE(GameInstance::S().m_StopCoinGemTextLerp) << c.value;
+      ASSERT_EQ(server.Admin({c.verb, BackendLogin::PlayerBackendID(), c.value}), 0);
+      BackendLogin::GetUserReadOnlyData();  // the read that every sign-in makes
+    }
+    ASSERT_TRUE(game.RunUntil([] { return GameInstance::S().m_StopCoinGemTextLerp; }, 15.0)) << c.value;
+    game.Run(0.1);
+    const auto scope = game.Enter();
+    CurrencyManager* counters = CurrencyParticleSpawnerManager::Instance()->m_CurrencyManager;
+    ASSERT_NE(counters, nullptr);
+    const int before = counters->m_CurrentGem;
+    EXPECT_TRUE(GameInstance::S().m_StopCoinGemTextLerp) << c.value;  // held while the grant shows
+    EXPECT_EQ(counters->m_FinalGem, before + c.gems) << c.value;
+    ASSERT_TRUE(game.RunUntil([] { return !GameInstance::S().m_StopCoinGemTextLerp; }, 1.5)) << c.value;
+    ASSERT_TRUE(game.RunUntil([&] { return counters->m_CurrentGem == counters->m_FinalGem; }, 3.0)) << c.value;
+    EXPECT_FALSE(GameInstance::S().m_StopCoinGemTextLerp) << c.value;
+    EXPECT_EQ(counters->m_GemText->text(), std::to_string(before + c.gems)) << c.value;
+    // A later gain counts up over frames instead of jumping.
+    CEventManager::Queue<CEventPlayer_AddGem>(10, false);
+    game.Run(0.05);
+    EXPECT_GT(counters->m_CurrentGem, before + c.gems) << c.value;
+    EXPECT_LT(counters->m_CurrentGem, before + c.gems + 10) << c.value;
   }
 }
 
