@@ -148,8 +148,8 @@ std::vector<engine::GameObject*> HiddenScreens(engine::World& w) {
 
 // Each screen of the game over the room in turn (every hidden child of a canvas, shown whole for a stretch of
 // frames, then put back): the time is the mean frame, `worst_ms` the mean frame of the costliest screen,
-// which the label names. The frames that open and close a screen count; a frame in which the game loads its
-// scene again (it does, without a backend, for a new try) does not.
+// which the label names. The frames that open and close a screen count; the frames in which the game loads its
+// scene again (it does, without a backend, for a new try) and starts it do not.
 // `layered`: every layer drawn itself, as before faces were kept as pictures and hidden layers skipped.
 void EachScreen(benchmark::State& state, bool layered) {
   constexpr int kFramesPerScreen = 30;
@@ -161,6 +161,8 @@ void EachScreen(benchmark::State& state, bool layered) {
   size_t current = 0;
   int framesOnScreen = 0;
   bool reloaded = false;
+  constexpr int kSettlingFrames = 30;  // as many as the scene has to start before the first screen
+  int settling = 0;
   // By screen name: without a backend the game may load its scene again for a new try, with new objects.
   std::vector<std::string> names;
   std::map<std::string, std::pair<double, int>> spent;
@@ -186,7 +188,7 @@ void EachScreen(benchmark::State& state, bool layered) {
            host.SetOcclusion(!layered);
            RegisterGameScenes(w);
            w.LoadScene("Start");
-           for (int i = 0; i < 30; ++i) host.Frame();
+           for (int i = 0; i < kSettlingFrames; ++i) host.Frame();
            w.AddSceneLoadedListener([&reloaded](const std::string&) { reloaded = true; });
            screens = HiddenScreens(w);
            if (!screens.empty()) {
@@ -196,9 +198,15 @@ void EachScreen(benchmark::State& state, bool layered) {
          },
          [&](double seconds) {
            if (screens.empty()) return;
+           if (settling > 0) {
+             --settling;
+             return;
+           }
            if (reloaded) {  // the objects shown are gone: the same screen of the new scene goes on
-             // The frame that built the scene again is a scene load, not a frame of this screen.
+             // The frames that build the scene again and start it are a scene load, not frames of this screen,
+             // as before the first screen.
              reloaded = false;
+             settling = kSettlingFrames;
              saved.clear();
              const std::string was = shown;
              screens = HiddenScreens(world);
