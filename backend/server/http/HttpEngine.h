@@ -42,6 +42,8 @@ struct HttpServer::Engine {
   ~Engine();
 
   void Accept();
+  // Lets the port go. Call on the first loop's thread, or where no loop runs.
+  void CloseAcceptor();
   // The route for the request, or null; sets status to 404 when none matches.
   [[nodiscard]] const RouteEntry* Find(const std::string& method, const std::string& path) const;
 

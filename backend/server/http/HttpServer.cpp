@@ -46,6 +46,12 @@ HttpServer::Engine::~Engine() {
   loops.clear();
 }
 
+void HttpServer::Engine::CloseAcceptor() {
+  boost::system::error_code ignored;
+  if (acceptRetry) acceptRetry->cancel();
+  if (acceptor) acceptor->close(ignored);
+}
+
 const HttpServer::Engine::RouteEntry* HttpServer::Engine::Find(const std::string& method,
                                                               const std::string& path) const {
   const auto byPath = routes.find(path);
@@ -119,6 +125,9 @@ void HttpServer::Run() {
   for (std::size_t i = 1; i < e.loops.size(); ++i) threads.emplace_back([&e, i] { e.loops[i]->context.run(); });
   e.loops.front()->context.run();
   for (auto& thread : threads) thread.join();
+  // A stop may end the loops before the close it posted ran: no loop runs now, so close here, and the port is
+  // free once Run returns.
+  e.CloseAcceptor();
 }
 
 void HttpServer::Stop() {
@@ -127,15 +136,13 @@ void HttpServer::Stop() {
   {
     const std::lock_guard lock(e.runMutex);
     if (!e.running) {
+      // Run has not begun (and now never will): nothing else touches the acceptor.
+      e.CloseAcceptor();
       for (auto& loop : e.loops) loop->context.stop();
       return;
     }
   }
-  asio::post(e.loops.front()->context, [&e] {
-    boost::system::error_code ignored;
-    e.acceptRetry->cancel();
-    e.acceptor->close(ignored);
-  });
+  asio::post(e.loops.front()->context, [&e] { e.CloseAcceptor(); });
   for (auto& loop : e.loops) {
     asio::post(loop->context, [&loop = *loop] {
       // Shutdown may close, which leaves the set: walk a copy.

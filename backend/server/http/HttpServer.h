@@ -48,7 +48,8 @@ class HttpServer {
   // Serves until Stop. Blocks.
   void Run();
   // Stops accepting, closes idle connections, lets the requests in progress be answered, then makes Run
-  // return. Safe from any thread, also before Run.
+  // return; the port is free once Run has returned (at once when Run never began). Safe from any thread, also
+  // before Run.
   void Stop();
 
   struct Engine;

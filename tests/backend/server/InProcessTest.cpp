@@ -33,6 +33,30 @@ TEST(InProcessServer, StartsOnAnyFreePortServesAndStops) {
   again.Stop();
 }
 
+// A host may stop its server at any moment, also before the server's thread has begun to serve. A stop that
+// never returns fails here by the test's time-out; a stopped server must not keep its port (a client would
+// connect and wait for an answer that never comes).
+TEST(InProcessServer, StopsAtOnceAfterStartAndFreesThePort) {
+  TestDatabase db(Engine::Sqlite);
+  server::ServerOptions options;
+  options.databaseUrl = db.Url();
+  server::LumenServer first(options);
+  first.Start();
+  const int port = first.Port();
+  first.Stop();
+  options.port = port;  // the stopped server let its port go while it still exists
+  for (int cycle = 0; cycle < 50; ++cycle) {
+    server::LumenServer server(options);
+    server.Start();
+    ASSERT_EQ(server.Port(), port) << "cycle " << cycle;
+    server.Stop();
+  }
+  server::LumenServer last(options);
+  last.Start();
+  EXPECT_EQ(TestClient(port).Get("/healthz").text, "ok");
+  last.Stop();
+}
+
 TEST(InProcessServer, AHostHandsItsOwnGameServiceKeyInTheOptions) {
   TestDatabase db(Engine::Sqlite);
   const std::string secret = protocol::GameServiceToken::GenerateSecret();
