@@ -164,6 +164,27 @@ TEST_F(OnlineFlow, AServerGrantHoldsTheCountersThenLetsThemCountAgain) {
   }
 }
 
+TEST_F(OnlineFlow, TheRatingPromptOpensOnlyOnceTheGameHasReachedItsServer) {
+  for (const bool serverUp : {true, false}) {
+    const std::filesystem::path folder = folder_ / (serverUp ? "up" : "down");
+    auto server = std::make_unique<TestServer>(folder / "server");
+    const std::string url = server->Url();
+    if (!serverUp) server.reset();
+    OnlineGame game(folder / "device", url);
+    EXPECT_EQ(game.RunUntil(Loaded, 3.0), serverUp);
+    game.Run(0.5);
+    {
+      const auto scope = game.Enter();
+      EXPECT_EQ(GameInstance::S().m_IsOnline, serverUp);
+      CPlayerData::S().m_HasRatedGame = false;
+      CPlayerData::S().m_CoinValue = BigNumberValue(ENumberNotation::K, 6.0f);
+      CEventManager::Queue<CEventPlayer_OnCloseOfflineReportScreen>();
+    }
+    game.Run(0.1);
+    EXPECT_EQ(Active(game.world(), "PopupCanvas/RateScreen"), serverUp) << (serverUp ? "up" : "down");
+  }
+}
+
 TEST_F(OnlineFlow, WithTheServerDownTheGameRestartsTwiceThenPlaysOfflineAndSignsInWhenItIsBack) {
   int port = 0;
   {
