@@ -9,6 +9,8 @@
 #include "backend/server/core/LeaderboardService.h"
 #include "backend/server/core/PlayerDataService.h"
 #include "backend/server/core/SignInService.h"
+#include "backend/server/core/functions/FunctionPlayer.h"
+#include "backend/server/core/functions/OperatorQueue.h"
 
 namespace backend::server {
 
@@ -59,7 +61,16 @@ void RegisterCoreRoutes(Router& router) {
     return PlayerDataService::Get(r.server.database, DataTable::Player, r.playerId, r.body);
   });
   router.Authenticated(routes::kReadOnlyDataGet, [](const RequestContext& r) {
-    return PlayerDataService::Get(r.server.database, DataTable::ReadOnly, r.playerId, r.body);
+    nlohmann::json answer = PlayerDataService::Get(r.server.database, DataTable::ReadOnly, r.playerId, r.body);
+    // A one-shot command counts as delivered once read; only then may SetCustomCall drop it.
+    const auto& data = answer["data"];
+    if (const auto it = data.find("CustomCall"); it != data.end() && !it->value("value", "").empty()) {
+      const std::string shown = it->value("value", "");
+      functions::FunctionPlayer::Locked(r.server, r.playerId, [&](Transaction& tx, std::int64_t now) {
+        functions::OperatorQueue::MarkCommandRead(tx, r.playerId, shown, now);
+      });
+    }
+    return answer;
   });
   router.Authenticated(routes::kDataUpdate, [](const RequestContext& r) -> nlohmann::json {
     PlayerDataService::Update(r.server.database, r.server.config.DataLimits(), r.playerId, r.body, r.nowMs);

@@ -120,10 +120,8 @@ TEST_F(OnlineFlow, OperatorGrantsAndCommandsReachARunningGameAndTheGrantCountsOn
     game.Run(1.0);
     const auto scope = game.Enter();
     EXPECT_EQ(CPlayerData::S().m_GemAmount, 50) << "restart " << restart;
-    // The server keeps a command read within the sign-in it was queued in, so a second restart reads it again.
-    if (restart == 0) {
-      EXPECT_EQ(CPlayerData::S().m_FamePoint, fame + 5);
-    }
+    // Read and acknowledged at the first restart, the command is not delivered at the second.
+    EXPECT_EQ(CPlayerData::S().m_FamePoint, fame + 5) << "restart " << restart;
   }
 }
 

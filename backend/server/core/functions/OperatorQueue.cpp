@@ -57,16 +57,21 @@ void OperatorQueue::PushCommand(Transaction& tx, const std::string& playerId, co
   ShowHeadCommand(tx, playerId, nowMs);
 }
 
+void OperatorQueue::MarkCommandRead(Transaction& tx, const std::string& playerId, const std::string& shown,
+                                    std::int64_t nowMs) {
+  const auto head = tx.QueryOne(
+      "SELECT seq, command, read_ms FROM fn_commands WHERE player_id = ? ORDER BY seq LIMIT 1", {playerId});
+  if (!head || !head->IsNull(2) || head->Text(1) != shown) return;
+  tx.Execute("UPDATE fn_commands SET read_ms = ? WHERE player_id = ? AND seq = ?", {nowMs, playerId, head->Int(0)});
+}
+
 std::optional<std::string> OperatorQueue::AcknowledgeCommand(Transaction& tx, const std::string& playerId,
                                                              std::int64_t nowMs) {
   const auto head = tx.QueryOne(
-      "SELECT c.seq, c.command, c.shown_ms, p.last_login_ms FROM fn_commands c JOIN players p ON p.player_id = c.player_id "
-      "WHERE c.player_id = ? ORDER BY c.seq LIMIT 1",
-      {playerId});
-  if (!head) return std::nullopt;
-  // The game acknowledges after reading the command at sign-in, and also calls without one at save time; a
-  // command that became visible only at or after the latest sign-in may not have been read and stays queued.
-  if (head->IsNull(2) || head->Int(2) >= head->Int(3)) return std::nullopt;
+      "SELECT seq, command, read_ms FROM fn_commands WHERE player_id = ? ORDER BY seq LIMIT 1", {playerId});
+  // Delivered until acknowledged, never after: a restart reads the same command again without a new sign-in,
+  // so only the read itself tells that the player has it.
+  if (!head || head->IsNull(2)) return std::nullopt;
   tx.Execute("DELETE FROM fn_commands WHERE player_id = ? AND seq = ?", {playerId, head->Int(0)});
   ShowHeadCommand(tx, playerId, nowMs);
   return head->Text(1);

@@ -24,8 +24,13 @@ class OperatorQueue {
   // Queues a command; "CustomCall" shows it when nothing older is waiting. Throws std::invalid_argument for
   // an empty text, a text over the bound or one with control characters.
   static void PushCommand(Transaction& tx, const std::string& playerId, const std::string& command, std::int64_t nowMs);
-  // Drops the command the player was shown and shows the next one ("" when none). Answers the dropped one;
-  // nothing when the oldest command became visible only at or after the latest sign-in (maybe not read yet).
+  // The player has just read "CustomCall" = shown: marks the command shown as read, so that the next
+  // acknowledgement drops it. A text that is no longer the one shown marks nothing.
+  static void MarkCommandRead(Transaction& tx, const std::string& playerId, const std::string& shown,
+                              std::int64_t nowMs);
+  // Drops the command the player has read and shows the next one ("" when none). Answers the dropped one;
+  // nothing when the command shown has not been read yet (the game also acknowledges at save time, with
+  // nothing read).
   static std::optional<std::string> AcknowledgeCommand(Transaction& tx, const std::string& playerId,
                                                        std::int64_t nowMs);
 };

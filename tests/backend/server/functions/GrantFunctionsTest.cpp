@@ -48,37 +48,53 @@ TEST_P(GrantFunctions, RefusedGrantsChangeNothing) {
   EXPECT_EQ(ReadOnly(player, "CustomGemAdd"), "");
 }
 
-// The game reads "CustomCall" at sign-in and acknowledges it; it also calls SetCustomCall at save time with
-// nothing read. Only a command shown before the latest sign-in can be the one acknowledged.
-TEST_P(GrantFunctions, CommandsAreShownOneAtATimeAndDroppedOnlyOnceRead) {
-  SetClock("2026-09-10T10:00:00Z");
+// The operator's queue as it stands, read without delivering anything.
+nlohmann::json QueuedCommands(const AdminRun& run) {
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  return run.exitCode == 0 ? nlohmann::json::parse(run.out)["commands"] : nlohmann::json();
+}
+
+// The game reads "CustomCall" at sign-in and at every restart (without a new sign-in), applies it and
+// acknowledges it; it also calls SetCustomCall at save time with nothing read. A command is delivered until
+// acknowledged and never after, and an acknowledgement can only drop a command its player has read.
+TEST_P(GrantFunctions, ACommandIsDeliveredUntilAcknowledgedAndNeverAfter) {
   Player player = SignIn();
-  SetClock("2026-09-10T10:00:01Z");
+  const Player other = SignIn();
+  // Queued during the session, after this sign-in.
+  ASSERT_EQ(Admin({"command", player.id, "AddFame_10"}).exitCode, 0);
   ASSERT_EQ(Admin({"command", player.id, "SkipTutorial"}).exitCode, 0);
-  ASSERT_EQ(Admin({"command", player.id, "AddCoin_5_2"}).exitCode, 0);
-  EXPECT_EQ(ReadOnly(player, "CustomCall"), "SkipTutorial");
+  const auto queued = [&] { return QueuedCommands(Admin({"player", "show", player.id})); };
 
-  const auto early = Call(player, "SetCustomCall");  // a save-time call: the command came after this sign-in
-  ASSERT_EQ(early.status, 200) << early.text;
-  EXPECT_FALSE(early.body.contains("result"));
-  EXPECT_EQ(ReadOnly(player, "CustomCall"), "SkipTutorial");
+  ASSERT_EQ(Call(player, "SetCustomCall").status, 200);  // save time, nothing read yet
+  ASSERT_EQ(Call(other, "SetCustomCall").status, 200);   // another player's acknowledgement
+  EXPECT_EQ(queued(), nlohmann::json::array({"AddFame_10", "SkipTutorial"}));
 
-  SetClock("2026-09-10T10:00:02Z");
+  // Read but not acknowledged: delivered again at a restart and at the next sign-in.
+  EXPECT_EQ(ReadOnly(player, "CustomCall"), "AddFame_10");
+  EXPECT_EQ(ReadOnly(player, "CustomCall"), "AddFame_10");
   player = SignInAs(player.customId);
-  ASSERT_EQ(Call(player, "SetCustomCall").status, 200);  // read at this sign-in: dropped
-  EXPECT_EQ(ReadOnly(player, "CustomCall"), "AddCoin_5_2");
-  SetClock("2026-09-10T10:00:03Z");
-  ASSERT_EQ(Call(player, "SetCustomCall").status, 200);  // save time: the next one was not read yet
-  EXPECT_EQ(ReadOnly(player, "CustomCall"), "AddCoin_5_2");
+  EXPECT_EQ(ReadOnly(player, "CustomCall"), "AddFame_10");
+  ASSERT_EQ(Call(other, "SetCustomCall").status, 200);
+  EXPECT_EQ(queued(), nlohmann::json::array({"AddFame_10", "SkipTutorial"}));
 
-  player = SignInAs(player.customId);
+  // Acknowledged: never delivered again, neither at a restart nor after a sign-in.
+  const auto ack = Call(player, "SetCustomCall");
+  ASSERT_EQ(ack.status, 200) << ack.text;
+  EXPECT_FALSE(ack.body.contains("result"));
+  EXPECT_EQ(queued(), nlohmann::json::array({"SkipTutorial"}));
+  ASSERT_EQ(Call(player, "SetCustomCall").status, 200);  // save time: the next one is not read yet
+  EXPECT_EQ(queued(), nlohmann::json::array({"SkipTutorial"}));
+  EXPECT_EQ(ReadOnly(player, "CustomCall"), "SkipTutorial");  // a restart, same session
   ASSERT_EQ(Call(player, "SetCustomCall").status, 200);
   EXPECT_EQ(ReadOnly(player, "CustomCall"), "");
+  player = SignInAs(player.customId);
+  EXPECT_EQ(ReadOnly(player, "CustomCall"), "");
+  EXPECT_EQ(queued(), nlohmann::json::array());
   EXPECT_EQ(Call(player, "SetCustomCall").status, 200);  // nothing queued: still fine
 
   EXPECT_EQ(Admin({"command", player.id, "Add\nCoin"}).exitCode, 1);
   EXPECT_EQ(Admin({"command", player.id, ""}).exitCode, 1);
-  EXPECT_EQ(ReadOnly(player, "CustomCall"), "");
+  EXPECT_EQ(queued(), nlohmann::json::array());
 }
 
 TEST_P(GrantFunctions, PlayerShowReportsTheLedgerAndQueues) {
