@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "bench/BenchWindow.h"
 #include "engine/sdl/SdlHost.h"
 #include "game/scene/GameWorldOptions.h"
 #include "game/scene/StartScene.h"
@@ -27,32 +28,12 @@ namespace {
 
 enum class Scene { Standing, Turning, Settings };
 
-std::filesystem::path AssetsDir() {
-  if (const char* dir = std::getenv("LUMEN_ASSETS_DIR")) return dir;
-  // <build>/bench/lumen_bench_menus -> <build>/assets
-  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
-}
-
 void MainMenu(benchmark::State& state, Scene scene) {
-  if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::WorldOptions worldOptions;
   worldOptions.app.config["backend_url"] = "http://127.0.0.1:1";  // no backend: nothing answers on port 1
   engine::World world(GameWorldOptions(std::move(worldOptions)));
-  engine::sdl::WindowOptions options;
-  options.width = static_cast<int>(state.range(0));
-  options.height = static_cast<int>(state.range(1));
-  options.hidden = true;
-  options.softwareRenderer = true;
-  options.vsync = false;
-  options.audio = false;
-  options.fixedStep = 1.0f / 60.0f;
-  options.assetsDir = AssetsDir();
-  std::string error;
-  auto host = engine::sdl::SdlHost::Open(world, options, error);
-  if (!host) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto host = bench::OpenBenchWindow(state, world, true);
+  if (!host) return;
   RegisterGameScenes(world);
   world.LoadScene("Start");
   for (int i = 0; i < 60; ++i) host->Frame();

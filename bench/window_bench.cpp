@@ -24,6 +24,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "bench/BenchWindow.h"
 #include "engine/sdl/SdlHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,38 +34,18 @@
 
 namespace {
 
-std::filesystem::path AssetsDir() {
-  if (const char* dir = std::getenv("LUMEN_ASSETS_DIR")) return dir;
-  // The build writes the assets beside the bench folder: <build>/bench/lumen_bench_window -> <build>/assets.
-  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
-}
-
 enum class Painting { Changes, Whole };
 
 // Arguments: window width and height. `scene` registers and loads what is drawn.
 void Frames(benchmark::State& state, const std::string& shot, engine::World& world, bool software, Painting painting,
             const std::function<void(engine::World&, engine::sdl::SdlHost&)>& scene,
             const std::function<void(double)>& afterFrame = nullptr) {
-  if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  engine::sdl::WindowOptions options;
-  options.width = static_cast<int>(state.range(0));
-  options.height = static_cast<int>(state.range(1));
-  options.hidden = true;
-  options.softwareRenderer = software;
-  options.vsync = false;
-  options.audio = false;
-  options.fixedStep = 1.0f / 60.0f;
-  options.assetsDir = AssetsDir();
-  std::string error;
-  auto host = engine::sdl::SdlHost::Open(world, options, error);
-  if (!host) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto host = bench::OpenBenchWindow(state, world, software);
+  if (!host) return;
   scene(world, *host);
   for (int i = 0; i < 5; ++i) host->Frame();  // the scene is built, the textures of its sprites and texts are made
   if (const char* folder = std::getenv("LUMEN_BENCH_SHOTS")) {  // what each benchmark draws, to look at
-    host->SaveScreenshot(std::filesystem::path(folder) / (shot + "-" + std::to_string(options.width) + ".png"));
+    host->SaveScreenshot(std::filesystem::path(folder) / (shot + "-" + std::to_string(state.range(0)) + ".png"));
   }
   const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
