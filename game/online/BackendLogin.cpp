@@ -27,6 +27,8 @@ namespace {
 constexpr float kFirstDeviceRetrySeconds = 1.0f;
 constexpr float kMaxDeviceRetrySeconds = 30.0f;
 constexpr double kProbeTimeoutSeconds = 10.0;
+// The reload follows a restart after 1 s; a restart whose reload never comes reads again after this.
+constexpr float kReloadFallbackSeconds = 3.0f;
 
 backend::client::BackendClient* Client() { return BackendConnection::Current().Client(); }
 
@@ -322,6 +324,10 @@ void BackendLogin::Update() {
       StartLogin(false);
     }
   }
+  if (s.m_ReadAgainAfterReload) {
+    m_ReadAgainWait += dt;
+    if (m_ReadAgainWait >= kReloadFallbackSeconds) ReadAgainAfterReload();
+  }
   if (!s.m_CanGetGlobalLeaderboard) {
     s.m_GlobalLeaderboardGetResetTimer += dt;
     if (s.m_GlobalLeaderboardGetResetTimer >= s.m_GlobalLeaderboardGetResetTime) {
@@ -350,6 +356,10 @@ void BackendLogin::EvaluateLoading() {
 }
 
 void BackendLogin::OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded&) {
+  if (S().m_ReadAgainAfterReload) {
+    ReadAgainAfterReload();
+    return;
+  }
   if (S().m_FinishedAllDataLoading) CEventManager::Queue<CServerEvent_FinishBackendDataLoading>();
 }
 
@@ -433,6 +443,20 @@ void BackendLogin::RestartGame() {
   s.m_FinishGetPlayerLeaderboardStat = false;
   s.m_SeasonCheckStarted = false;
   CloudSaveData::ResetForRestart();
+  if (PlayerLoginIsValid()) {
+    // Answers read now would land in the scene the reload is about to tear down (a command's screen, the
+    // season popup): the reads wait for the new scene's start-up announcement, as at a first start.
+    s.m_ReadAgainAfterReload = true;
+    m_ReadAgainWait = 0.0f;
+  } else {
+    s.m_IsRestarting = true;
+  }
+}
+
+void BackendLogin::ReadAgainAfterReload() {
+  Statics& s = S();
+  s.m_ReadAgainAfterReload = false;
+  m_ReadAgainWait = 0.0f;
   if (PlayerLoginIsValid()) {
     CloudSaveData::Init();
     LoginSuccessAll();

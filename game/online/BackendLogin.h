@@ -53,6 +53,7 @@ class BackendLogin final : public CSingleton<BackendLogin> {
     // a restart of the whole process resets these; restarts of the scene keep them
     bool m_ProcessStartTimeCounted = false;  // time away at start was counted in this run
     int m_PendingRestarts = 0;               // scene restarts asked for and not yet begun
+    bool m_ReadAgainAfterReload = false;     // a restart while signed in reads everything once the new scene is up
   };
   static Statics& S();
 
@@ -138,8 +139,10 @@ class BackendLogin final : public CSingleton<BackendLogin> {
   void RetryDeviceSignIn();
   void LoginWithGameService(const std::string& serverAuthCode, const engine::GameServiceCredentials& credentials);
   void StartSeasonCheckIfReady();
+  void ReadAgainAfterReload();
 
   bool m_IsInstance = false;
   float m_DeviceRetryDelay = 0.0f;  // back-off of the device sign-in retries
   bool m_DeviceRetryPending = false;
+  float m_ReadAgainWait = 0.0f;  // time since a restart asked for the reads again
 };

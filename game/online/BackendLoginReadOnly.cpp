@@ -109,7 +109,8 @@ void BackendLogin::ApplyReadOnlyValue(const std::string& key, const std::string&
     GameInstance::S().m_IsSuspectAutoClicker = number == 1;
   } else if (key == "CustomGemAdd") {
     if (number == kTamperMarker || number <= 0) return;
-    HoldCountersForGrant();
+    // The gems fly to the counter, which holds its text while they do and then counts up.
+    CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, number, false, true);
     CEventManager::Queue<CEventPlayer_OpenGetGemScreen>(number, false);
     CEventManager::Queue<CEventPlayer_AddGem>(number, false);
     ResetCustomGemAdd();

@@ -8,6 +8,7 @@
 #include "game/cards/InventoryBase.h"
 #include "game/core/CEventManager.h"
 #include "game/core/Localize.h"
+#include "game/economy/CurrencyParticleSpawnerManager.h"
 #include "game/online/BackendLogin.h"
 #include "game/online/SeasonChampion.h"
 #include "game/player/CPlayerData.h"
@@ -47,6 +48,7 @@ void MonthlyLeaderboardRewardScreen::OnShowNewMonthLeaderboardScreen(
     return;
   }
   if (m_CollectLaterText != nullptr) m_CollectLaterText->gameObject().SetActive(false);
+  m_IsCollectingUnseen = false;
   if (m_Ranking >= 0 && m_Ranking <= 99) {
     if (m_LastMonthRankText != nullptr) m_LastMonthRankText->SetText(std::to_string(m_Ranking + 1));
     if (m_GemRewardText != nullptr) m_GemRewardText->SetText(std::to_string(SeasonChampion::ShownGems(m_Ranking)));
@@ -58,7 +60,8 @@ void MonthlyLeaderboardRewardScreen::OnShowNewMonthLeaderboardScreen(
     if (m_NotTop100Grp != nullptr) m_NotTop100Grp->SetActive(true);
     SoundManager::GenericMenuOpen();
   } else {
-    OnPressCollect();  // a player who never collected a season: nothing to show first
+    m_IsCollectingUnseen = true;  // a player who never collected a season: nothing to show first
+    OnPressCollect();
   }
 }
 
@@ -78,7 +81,9 @@ void MonthlyLeaderboardRewardScreen::OnValidateMonthlyRewardCallback(const CServ
     player.m_LeaderboardVersion = m_LeaderboardVersion + 1;
     if (BackendLogin::S().m_GlobalPointServer == 0) player.m_GlobalPoint = 0;
     m_FailAttempt = 0;
-    OpenNewSeasonScreen();
+    if (!m_IsCollectingUnseen) OpenNewSeasonScreen();
+    m_IsCollectingUnseen = false;
+    CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, evt.m_GemAmount, false, true);
     CEventManager::Queue<CEventPlayer_AddGem>(evt.m_GemAmount, false);
     CloudSaveData::SaveCloudData();
     return;
@@ -87,11 +92,12 @@ void MonthlyLeaderboardRewardScreen::OnValidateMonthlyRewardCallback(const CServ
     // The server refuses during its maintenance half hour: let the player go on; the popup returns at the
     // next start, since the stored season has not moved.
     UpdatingServerScreen::CloseScreen();
-    if (m_CollectLaterText != nullptr) {
+    if (m_CollectLaterText != nullptr && !m_IsCollectingUnseen) {
       m_CollectLaterText->SetText(Localize("The reward will be collected at your next visit."));
       m_CollectLaterText->gameObject().SetActive(true);
     }
     m_FailAttempt = 0;
+    m_IsCollectingUnseen = false;
     return;
   }
   ++m_FailAttempt;

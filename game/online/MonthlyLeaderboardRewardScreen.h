@@ -36,6 +36,9 @@ class MonthlyLeaderboardRewardScreen final : public engine::Component {
   int m_FailAttempt = 0;
   EMonsterType m_RewardMonsterType = EMonsterType::None;
   int m_LeaderboardVersionOffset = -1;
+  // A player with no season behind them collects unseen: there is no rank to show, and no new season to
+  // announce to someone who never saw an old one.
+  bool m_IsCollectingUnseen = false;
 
   static constexpr int kMaxRetries = 5;
 

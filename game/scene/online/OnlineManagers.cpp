@@ -44,6 +44,7 @@ nlohmann::json BackendDump() {
           {"canClaimDailyReward", s.m_CanClaimDailyReward},
           {"isRestarting", s.m_IsRestarting},
           {"pendingRestarts", s.m_PendingRestarts},
+          {"readAgainAfterReload", s.m_ReadAgainAfterReload},
           {"isOnline", GameInstance::S().m_IsOnline},
           {"noInternetResetCountTotal", GameInstance::S().m_NoInternetResetCountTotal},
           {"versionPanelShown", Shown("OnlineCanvas/LoadingScreen/Group/LatestVersionPanel")},

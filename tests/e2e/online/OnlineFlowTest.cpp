@@ -125,6 +125,24 @@ TEST_F(OnlineFlow, OperatorGrantsAndCommandsReachARunningGameAndTheGrantCountsOn
   }
 }
 
+// A restart while signed in reads everything again; what those answers open belongs to the scene that follows
+// the reload, not to the one being torn down.
+TEST_F(OnlineFlow, ACommandReadAtARestartOpensItsScreenInTheReloadedScene) {
+  TestServer server(folder_ / "server");
+  OnlineGame game(folder_ / "device", server.Url());
+  ASSERT_TRUE(game.RunUntil(Loaded, 15.0));
+  game.Run(3.0);
+  {
+    const auto scope = game.Enter();
+    ASSERT_EQ(server.Admin({"command", BackendLogin::PlayerBackendID(), "AddCardPack_1_0_0"}), 0);
+    CGameManager::RestartGame();
+  }
+  game.Run(0.1);
+  ASSERT_TRUE(game.RunUntil(Loaded, 15.0));
+  game.Run(3.0);  // well past the reload
+  EXPECT_TRUE(Active(game.world(), "GrantedPackCanvas/OpenPackCard/Screen"));
+}
+
 TEST_F(OnlineFlow, AServerGrantHoldsTheCountersThenLetsThemCountAgain) {
   struct Case {
     const char* verb;
@@ -145,8 +163,15 @@ TEST_F(OnlineFlow, AServerGrantHoldsTheCountersThenLetsThemCountAgain) {
     ASSERT_TRUE(game.RunUntil([] { return GameInstance::S().m_StopCoinGemTextLerp; }, 15.0)) << c.value;
     game.Run(0.1);
     const auto scope = game.Enter();
-    CurrencyManager* counters = CurrencyParticleSpawnerManager::Instance()->m_CurrencyManager;
+    const CurrencyParticleSpawnerManager& bursts = *CurrencyParticleSpawnerManager::Instance();
+    CurrencyManager* counters = bursts.m_CurrencyManager;
     ASSERT_NE(counters, nullptr);
+    // Granted gems fly to their counter; the newsletter's flag alone grants none.
+    EXPECT_EQ(bursts.m_BurstCount, c.gems > 0 ? 1 : 0) << c.value;
+    if (c.gems > 0) {
+      EXPECT_EQ(bursts.m_LastBurstType, ECurrencyType::Gem);
+      EXPECT_EQ(bursts.m_LastBurstAmount, c.gems);
+    }
     const int before = counters->m_CurrentGem;
     EXPECT_TRUE(GameInstance::S().m_StopCoinGemTextLerp) << c.value;  // held while the grant shows
     EXPECT_EQ(counters->m_FinalGem, before + c.gems) << c.value;
@@ -269,6 +294,9 @@ TEST_P(OnlineFlowOnEngine, ASeasonEndPaysTheRankedGemsAndTheChampionCardOnce) {
     game.Run(0.5);
     const auto scope = game.Enter();
     EXPECT_GT(CPlayerData::S().m_GemAmount, gemsBefore);  // the server's amount for rank 1
+    const CurrencyParticleSpawnerManager& bursts = *CurrencyParticleSpawnerManager::Instance();
+    EXPECT_EQ(bursts.m_LastBurstType, ECurrencyType::Gem);  // and they fly to the counter
+    EXPECT_EQ(bursts.m_LastBurstAmount, CPlayerData::S().m_GemAmount - gemsBefore);
     EXPECT_EQ(CPlayerData::S().m_ChampionCardCollectedList.size(), 1u);
     EXPECT_GT(CPlayerData::S().m_LeaderboardVersion, 1);
     gemsAfterReward = CPlayerData::S().m_GemAmount;
@@ -281,6 +309,37 @@ TEST_P(OnlineFlowOnEngine, ASeasonEndPaysTheRankedGemsAndTheChampionCardOnce) {
   const auto scope = again.Enter();
   EXPECT_EQ(CPlayerData::S().m_GemAmount, gemsAfterReward);
   EXPECT_EQ(CPlayerData::S().m_ChampionCardCollectedList.size(), 1u);
+}
+
+// A player in their first season has no season behind them: the check moves their stored season forward
+// without a popup, and says nothing about a new season.
+TEST_F(OnlineFlow, AFirstSeasonPlayerIsNotToldANewSeasonBegan) {
+  TestServer server(folder_ / "server");
+  ASSERT_EQ(server.Admin({"clock", "set", "2026-04-02T12:00:00Z"}), 0);
+  OnlineGame game(folder_ / "device", server.Url());
+  ASSERT_TRUE(game.RunUntil(Loaded, 15.0));
+  {
+    const auto scope = game.Enter();
+    ASSERT_EQ(CPlayerData::S().m_LeaderboardVersion, 0);
+    CPlayerData::S().m_HasFinishedTutorial = true;  // the check waits for the tutorial's end
+    CGameManager::RestartGame();
+  }
+  game.Run(0.1);
+  const char* const groups[] = {"Top100", "NotTop100", "NewSeason"};
+  bool shown = false;
+  ASSERT_TRUE(game.RunUntil(
+      [&] {
+        for (const char* group : groups)
+          shown = shown || Active(game.world(), (std::string("SeasonRewardCanvas/MonthlyLeaderboardRewardScreen/") + group).c_str());
+        return CPlayerData::S().m_LeaderboardVersion > 0;
+      },
+      15.0));
+  game.Run(2.0);
+  for (const char* group : groups)
+    shown = shown || Active(game.world(), (std::string("SeasonRewardCanvas/MonthlyLeaderboardRewardScreen/") + group).c_str());
+  EXPECT_FALSE(shown);
+  const auto scope = game.Enter();
+  EXPECT_TRUE(CPlayerData::S().m_ChampionCardCollectedList.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OnlineFlowOnEngine,
