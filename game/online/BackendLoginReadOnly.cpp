@@ -16,6 +16,7 @@
 #include "game/online/ServerText.h"
 #include "game/player/CPlayerData.h"
 #include "game/player/CloudSaveData.h"
+#include "game/services/GameAnalytic.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ void BackendLogin::RunCustomCall(const std::string& command) {
   if (command == "NewsletterReward") {
     if (!player.m_ClaimedNewsletterGemReward) {
       engine::Log().info("Newsletter sign-up rewarded");
+      GameAnalytic::NewsletterSignUp();
       player.m_ClaimedNewsletterGemReward = true;
       HoldCountersForGrant();
     }

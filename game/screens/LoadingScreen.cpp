@@ -16,6 +16,8 @@
 #include "game/core/Localize.h"
 #include "game/online/BackendLogin.h"
 #include "game/player/CPlayerData.h"
+#include "game/services/GameAnalytic.h"
+#include "game/services/TouchManager.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ std::string PercentText(float fill) { return std::to_string(static_cast<int>(std
 }  // namespace
 
 void LoadingScreen::Start() {
+  // No finger reaches the game while it loads behind this screen.
+  TouchManager::Get().m_IsEnabled = false;
   if (world().ActiveSceneName() == "Start") CPlayerData::S().m_CurrentLevelName = ELevelName::Start;
   if (m_ScreenGrp != nullptr) m_ScreenGrp->SetActive(!m_SkipLoading);
   if (world().App().IsMobile()) m_MaxWaitTime = 300.0f;
@@ -62,6 +66,7 @@ void LoadingScreen::Update() {
   const float dt = world().DeltaTime();
   m_Timer += dt;
   if (m_Timer >= m_MaxWaitTime) {
+    GameAnalytic::LoadingFailed(static_cast<int>(std::nearbyint(BarFill() * 100.0f)));
     engine::Log().warn("Loading problem");
     Hide();
     return;
@@ -98,6 +103,7 @@ void LoadingScreen::Hide() {
   if (m_PercentText != nullptr) m_PercentText->SetText("100%");
   m_DisabledScreen = true;
   // Touch is back on as the fade begins: the game under it takes taps at once.
+  TouchManager::Get().m_IsEnabled = true;
   if (m_CanvasGroup != nullptr) m_CanvasGroup->SetBlocksRaycasts(false);
   if (m_Anim != nullptr) m_Anim->Play("Loading_FadeOut");
   m_HidePending = true;
@@ -105,6 +111,7 @@ void LoadingScreen::Hide() {
     if (!m_HidePending) return;
     m_HidePending = false;
     engine::Log().info("Loading screen shown for {} s", m_Timer);
+    GameAnalytic::LogLoadingWaitTime(m_Timer);
     CEventManager::Queue<CEventPlayer_FinishHideLoadingScreen>();
     if (m_ScreenGrp != nullptr) m_ScreenGrp->SetActive(false);
   });

@@ -7,6 +7,7 @@
 #include "game/core/CGameManager.h"
 #include "game/core/GameInstance.h"
 #include "game/online/BackendLogin.h"
+#include "game/services/GameAnalytic.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr float kRestartDelaySeconds = 5.0f;
 // Once the restarts are spent the game plays offline; later connection errors leave it so.
 struct OfflineState {
   bool stayOffline = false;
+  bool screenShown = false;  // since the last connection, across the restarts it caused
 };
 
 OfflineState& Offline() { return engine::WorldStatic<OfflineState>(); }
@@ -51,8 +53,12 @@ void NoInternetConnectionScreen::OnFinishBackendDataLoading(const CServerEvent_F
 void NoInternetConnectionScreen::OnConnectionError() {
   if (Offline().stayOffline) return;
   engine::Log().info("No internet connection screen");
+  GameAnalytic::NoInternetScreenShown();
   auto& flags = GameInstance::S();
-  if (flags.m_NoInternetResetCount > 0 && m_ScreenGrp != nullptr) m_ScreenGrp->SetActive(true);
+  if (flags.m_NoInternetResetCount > 0 && m_ScreenGrp != nullptr) {
+    m_ScreenGrp->SetActive(true);
+    Offline().screenShown = true;
+  }
   if (flags.m_NoInternetResetCount >= flags.m_NoInternetResetCountLimit) {
     flags.m_IsOnline = false;
     flags.m_NoInternetResetCount = 1;
@@ -78,7 +84,11 @@ void NoInternetConnectionScreen::OnConnected() {
     m_RestartPending = false;
     --BackendLogin::S().m_PendingRestarts;
   }
-  if (m_ScreenGrp != nullptr && m_ScreenGrp->activeSelf()) engine::Log().info("Reconnected");
+  if (Offline().screenShown) {
+    Offline().screenShown = false;
+    engine::Log().info("Reconnected");
+    GameAnalytic::NoInternetScreenReconnectSuccess();
+  }
   if (m_ScreenGrp != nullptr) m_ScreenGrp->SetActive(false);
 }
 

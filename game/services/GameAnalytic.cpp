@@ -91,6 +91,8 @@ void NoInternetScreenReconnectSuccess() {
   Send("NoInternetScreenReconnectSuccess", {{"Age", Age()}, {"GameSceneTime", CGameManager::TotalGameSceneTime()}});
 }
 
+void NewsletterSignUp() { Send("NewsletterSignUp", {{"Age", Age()}}); }
+
 void FirstSessionPlaytimeTillQuit() {
   const double total = CGameManager::TotalTimePassed();
   if (total < 50000.0) return;

@@ -21,6 +21,8 @@ void LogLoadingWaitTime(float waitTime);
 void LoadingFailed(int percentage);
 void NoInternetScreenShown();
 void NoInternetScreenReconnectSuccess();
+// The server rewarded the player's mailing-list sign-up.
+void NewsletterSignUp();
 // The first session's play time at quit; only once the total time passed reaches 50000 s.
 void FirstSessionPlaytimeTillQuit();
 // Also stored as the preference "LocalUserSegmentIndex".

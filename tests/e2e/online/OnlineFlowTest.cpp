@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
@@ -18,6 +21,7 @@
 #include "game/player/CPlayerData.h"
 #include "game/player/CloudSaveData.h"
 #include "game/screens/NoInternetConnectionScreen.h"
+#include "game/services/TouchManager.h"
 #include "tests/e2e/online/OnlineGame.h"
 #include "TestDatabase.h"
 
@@ -40,6 +44,23 @@ class OnlineFlow : public ::testing::Test {
     return object != nullptr && object->activeInHierarchy();
   }
 
+  // The reports named `name` that a game's JSON-lines analytics sink wrote into its data folder.
+  static std::vector<nlohmann::json> Reports(const std::filesystem::path& device, const std::string& name) {
+    std::vector<nlohmann::json> found;
+    std::ifstream in(device / "analytics" / "events.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      nlohmann::json report = nlohmann::json::parse(line, nullptr, false);
+      if (report.is_object() && report.value("name", "") == name) found.push_back(std::move(report));
+    }
+    return found;
+  }
+  // A parameter of one report.
+  static nlohmann::json Parameter(const nlohmann::json& report, const std::string& name) {
+    for (const auto& parameter : report.at("parameters"))
+      if (parameter.at("name") == name) return parameter;
+    return nullptr;
+  }
+
   std::filesystem::path folder_;
 };
 
@@ -54,11 +75,25 @@ TEST_F(OnlineFlow, AFreshInstallSignsInByDeviceLoadsAllSevenAndHidesTheLoadingSc
     EXPECT_TRUE(CloudSaveData::S().m_LoadServerTimeEvaluated);
   }
   EXPECT_TRUE(Active(game.world(), "OnlineCanvas/LoadingScreen/Group"));
+  {
+    const auto scope = game.Enter();
+    EXPECT_FALSE(TouchManager::Get().m_IsEnabled);  // no finger reaches the game while it loads
+    EXPECT_TRUE(Reports(folder_ / "device", "LoadingWaitTime").empty());
+  }
   game.Run(4.0);  // at least 2 s more, then the fade
   EXPECT_FALSE(Active(game.world(), "OnlineCanvas/LoadingScreen/Group"));
   const auto scope = game.Enter();
+  EXPECT_TRUE(TouchManager::Get().m_IsEnabled);
   EXPECT_TRUE(GameInstance::S().m_IsOnline);
   EXPECT_EQ(GameInstance::S().m_LastLoadingBarFillAmount, 1.0f);
+  // The time shown counts from the data's arrival: the 2 s of waiting at least.
+  const auto waits = Reports(folder_ / "device", "LoadingWaitTime");
+  ASSERT_EQ(waits.size(), 1u);
+  const nlohmann::json time = Parameter(waits[0], "Time");
+  EXPECT_EQ(time.value("type", ""), "float");
+  EXPECT_GE(time.value("value", 0.0), 2.0);
+  EXPECT_LT(time.value("value", 0.0), 3.0);
+  EXPECT_TRUE(Reports(folder_ / "device", "LoadingFailed").empty());
 }
 
 // The cloud copy and the season on both storage engines.
@@ -175,6 +210,7 @@ TEST_F(OnlineFlow, AServerGrantHoldsTheCountersThenLetsThemCountAgain) {
     const int before = counters->m_CurrentGem;
     EXPECT_TRUE(GameInstance::S().m_StopCoinGemTextLerp) << c.value;  // held while the grant shows
     EXPECT_EQ(counters->m_FinalGem, before + c.gems) << c.value;
+    EXPECT_EQ(Reports(folder_ / c.value / "device", "NewsletterSignUp").size(), c.gems > 0 ? 0u : 1u) << c.value;
     ASSERT_TRUE(game.RunUntil([] { return !GameInstance::S().m_StopCoinGemTextLerp; }, 1.5)) << c.value;
     ASSERT_TRUE(game.RunUntil([&] { return counters->m_CurrentGem == counters->m_FinalGem; }, 3.0)) << c.value;
     EXPECT_FALSE(GameInstance::S().m_StopCoinGemTextLerp) << c.value;
@@ -231,17 +267,28 @@ TEST_F(OnlineFlow, WithTheServerDownTheGameRestartsTwiceThenPlaysOfflineAndSigns
     EXPECT_FALSE(GameInstance::S().m_IsOnline);
   }
   EXPECT_FALSE(Active(game.world(), "OnlineCanvas/NoInternetConnectionScreen/Group"));
+  // Each restart shortens the loading's give-up time; the last loading gave up and said how far it got.
+  const auto shown = Reports(folder_ / "device", "NoInternetScreenShown");
+  EXPECT_GE(shown.size(), 3u);  // the two errors that restarted and the one that went offline
+  EXPECT_EQ(Parameter(shown.at(0), "GameSceneTime").value("type", ""), "float");
+  const auto failed = Reports(folder_ / "device", "LoadingFailed");
+  ASSERT_FALSE(failed.empty());
+  EXPECT_EQ(Parameter(failed.back(), "Percentage").value("type", ""), "int32");
+  EXPECT_LT(Parameter(failed.back(), "Percentage").value("value", 100), 100);
   game.Run(30.0);  // offline play: no further restart
   {
     const auto scope = game.Enter();
     EXPECT_EQ(GameInstance::S().m_NoInternetResetCountTotal, 2);
   }
+  EXPECT_EQ(Reports(folder_ / "device", "NoInternetScreenShown").size(), shown.size());
+  EXPECT_TRUE(Reports(folder_ / "device", "NoInternetScreenReconnectSuccess").empty());
   TestServer back(folder_ / "server", port);
   ASSERT_TRUE(game.RunUntil(Loaded, 40.0));
   game.Run(0.5);
   const auto scope = game.Enter();
   EXPECT_TRUE(GameInstance::S().m_IsOnline);
   EXPECT_FALSE(NoInternetConnectionScreen::StaysOffline());
+  EXPECT_EQ(Reports(folder_ / "device", "NoInternetScreenReconnectSuccess").size(), 1u);
 }
 
 TEST_F(OnlineFlow, TheMaintenanceNoticeShowsInTheFirstHalfHourOfAMonthOnly) {
