@@ -59,6 +59,7 @@ void LoadingScreen::Update() {
   if (m_SkipLoading) {
     // Nothing to wait for and nothing shown: the game goes on at once.
     m_DisabledScreen = true;
+    TouchManager::Get().m_IsEnabled = true;
     GameInstance::S().m_LastLoadingBarFillAmount = 1.0f;
     CEventManager::Queue<CEventPlayer_FinishHideLoadingScreen>();
     return;
