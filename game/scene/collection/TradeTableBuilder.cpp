@@ -70,6 +70,9 @@ TradeCardScreen& BuildTradeTable(engine::GameObject& canvas) {
   trade.m_TradeAreaParent_Player = &Half(table, "PlayerArea", -820.0f);
   trade.m_TradeAreaGrp_Trader = &Half(root, "TraderRest", 0.0f);
   trade.m_TradeAreaGrp_Player = &Half(root, "PlayerRest", 0.0f);
+  // Where the cards wait between trades, out of sight: a card the board takes back must not stay over the shop.
+  trade.m_TradeAreaGrp_Trader->SetActive(false);
+  trade.m_TradeAreaGrp_Player->SetActive(false);
   for (int i = 0; i < TradeCardScreen::kTraderCardCount; ++i)
     trade.m_TraderCardPhysicsList.push_back(&FlyingCard(*trade.m_TradeAreaGrp_Trader, "TraderCard" + std::to_string(i)));
   for (int i = 0; i < kHandSlots; ++i)

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/collection/TradeCardScreen.h"
+#include "game/collection/TradeCardUI.h"
+#include "game/scene/collection/TradeTableBuilder.h"
 #include "game/core/GameInstance.h"
 #include "tests/game/cards/CardsWorld.h"
 
@@ -182,6 +185,37 @@ TEST_F(Trade, ClosingReportsTheFinishedCardsAndResetsTheBoard) {
   g.Seconds(1.1);
   EXPECT_FALSE(screen->m_IsShowingResult) << "a pending decision dies with the board";
   EXPECT_EQ(CPlayerData::GetCardAmount(M::x0A, B::Base, false), 1);
+}
+
+// The built table: the cards thrown on the felt leave the screen with it, rather than staying over the shop.
+TEST(TradeTable, NoCardOfATradeStaysInSightAfterItCloses) {
+  CardsWorld g;
+  TradeCardScreen& screen = BuildTradeTable(engine::Canvas::Create(g.world, "TradeCanvas").gameObject());
+  g.Frame();
+  std::vector<M> hand{M::x0A, M::x0D};
+  std::vector<B> borders{B::Base, B::Base};
+  std::vector<bool> foil{false, false};
+  std::vector<M> trader(7, M::x0A);
+  std::vector<B> traderBorders(7, B::Gold);
+  std::vector<bool> traderFoil(7, false);
+  for (size_t i = 0; i < hand.size(); ++i) CPlayerData::AddCard(hand[i], borders[i], false, 1);
+  screen.SetPlayerCardData(hand, borders, foil);
+  screen.SetTraderCardData(trader, traderBorders, traderFoil);
+  screen.OpenScreen();
+  g.Seconds(0.5);
+  screen.OnPressTradeCard(0);
+  screen.OnPressAddCard();
+  g.Seconds(1.0);
+  const auto shown = [&] {
+    int n = 0;
+    for (const auto* list : {&screen.m_PlayerCardPhysicsList, &screen.m_TraderCardPhysicsList})
+      for (const TradeCardUI* card : *list) n += card->gameObject().activeInHierarchy() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(shown(), 2) << "one card of each side lies on the table";
+  screen.CloseScreen();
+  g.Frame();
+  EXPECT_EQ(shown(), 0);
 }
 
 }  // namespace
