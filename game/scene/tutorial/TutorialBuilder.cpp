@@ -127,6 +127,9 @@ TutorialSubGroup& BuildStep(engine::World& world, engine::GameObject& overlay, i
     if (targetRect != nullptr) {
       step.m_FollowObjectChild = &BuildPointer(world, stepObject);
       step.m_FollowTargetTransform = targetRect;
+      // The arrow rides on its target, so it hides with it: after a restart at the trade step the buy button waits
+      // for a pack to be picked, and an arrow at its empty place would point at nothing.
+      step.m_ParentToTarget = true;
       // Near the top of the screen the arrow points up from below, so it stays in view.
       if (targetRect->CanvasRect().center().y > 1600.0f)
         Rect(*step.m_FollowObjectChild).SetLocalScale({1.0f, -1.0f, 1.0f});

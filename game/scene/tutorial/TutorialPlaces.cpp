@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/collection/CollectionScreen.h"
+#include "game/economy/DailyRewardScreen.h"
 #include "game/online/StartPlayerNameScreen.h"
 
 TutorialSceneLinks FindTutorialLinks(engine::World& world) {
@@ -28,6 +29,14 @@ TutorialSceneLinks FindTutorialLinks(engine::World& world) {
     if (album->m_IsDimensionCollection) continue;  // the champion album is not the one the tutorial shows
     links.screens["album"] = {[album] { return album->m_IsScreenOpen; }, [album] { album->OpenScreen(); }};
     break;
+  }
+  // The daily gift's own button waits for the tutorial's end, so its step opens the panel itself; the panel stays
+  // shut when there is nothing to claim (offline, or claimed already today).
+  if (const auto daily = world.FindComponents<DailyRewardScreen>(); !daily.empty()) {
+    DailyRewardScreen* screen = daily.front();
+    links.screens["dailyReward"] = {
+        [screen] { return screen->m_ScreenGroup != nullptr && screen->m_ScreenGroup->activeSelf(); },
+        [screen] { screen->OpenScreen(); }};
   }
   return links;
 }

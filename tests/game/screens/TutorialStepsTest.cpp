@@ -66,6 +66,11 @@ TEST(TutorialStepsTest, TheShippedTutorialKeepsTheIndexesTheResumeRulesNeed) {
   for (size_t i = 0; i + 1 < s.size(); ++i) uncovered.insert(s[i].unhide.begin(), s[i].unhide.end());
   EXPECT_EQ(uncovered.size(), first.hidden.size());
   EXPECT_TRUE(s.back().unhide.empty());
+  // Before the end the first session opens the album and hands out the daily gift.
+  std::set<std::string> opened;
+  for (const auto& step : s) opened.insert(step.openScreen);
+  EXPECT_TRUE(opened.contains("album"));
+  EXPECT_TRUE(opened.contains("dailyReward"));
   // Whatever a step waits for, the player can get past the name and the final step by a tap.
   EXPECT_EQ(s.back().advance, Advance::Button);
 }
