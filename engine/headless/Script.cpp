@@ -192,8 +192,18 @@ std::optional<Script> Script::Parse(std::string_view text, const std::function<b
         ok = p.Fail("expect: the value is missing");
       } else {
         c.text = std::string(rest);
+        for (const char* op : {"<=", ">=", "<", ">"}) {
+          const std::string_view o(op);
+          if (rest.substr(0, o.size()) == o && rest.size() > o.size() && rest[o.size()] == ' ') {
+            c.compare = op;
+            rest.remove_prefix(o.size() + 1);
+            break;
+          }
+        }
         c.value = nlohmann::json::parse(rest, nullptr, false);
-        if (c.value.is_discarded())
+        if (!c.compare.empty() && !c.value.is_number())
+          ok = p.Fail("expect: '" + c.compare + "' compares with a number, not '" + std::string(rest) + "'");
+        else if (c.value.is_discarded())
           ok = p.Fail("expect: '" + c.text + "' is not a JSON value (0, 1.5, \"text\", true, false, null, [..], {..})");
         else if (!dumped)
           ok = p.Fail("expect: no dump before it to compare with");

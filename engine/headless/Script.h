@@ -31,6 +31,7 @@ namespace engine {
 //                           only records the request); NAME is letters, digits, '-', '_' and '.', at most 64
 //   dump NAME               print a JSON view of the game on one line of stdout (see DumpRegistry)
 //   expect JSONPATH VALUE   the last dump holds VALUE (JSON: 0, 1.5, "text", true, null, [..], {..}) at the path
+//   expect JSONPATH OP N    the number there compares so with N (OP: <, <=, >, >=), for amounts that keep growing
 //
 // Lines are at most 4096 bytes, a script at most 1 MiB, and all its waits and drags together at most 6 hours
 // of game time, so a bad script cannot hang a test run.
@@ -46,6 +47,7 @@ struct ScriptCommand {
   std::string text;  // press: the path; type: the text; dump: the name; expect: the value as written
   std::optional<JsonPath> path;
   nlohmann::json value;
+  std::string compare;  // expect: empty for equality, else <, <=, > or >=
 };
 
 class Script {

@@ -220,6 +220,18 @@ std::optional<std::string> ScriptRunner::Expect(const ScriptCommand& c) const {
   const nlohmann::json* actual = c.path->Find(*lastDump_);
   const std::string what = "expect " + c.path->text() + " " + c.text;
   if (actual == nullptr) return what + ": the last dump (" + lastDumpName_ + ") has nothing at " + c.path->text();
+  if (!c.compare.empty()) {
+    if (!actual->is_number()) return what + ": found " + actual->dump() + ", not a number";
+    const double a = actual->get<double>();
+    const double b = c.value.get<double>();
+    // Equal as `expect` without an operator sees it (floats within their rounding) counts as equal here too.
+    const bool same = Matches(*actual, c.value);
+    const bool holds = c.compare == "<"    ? a < b && !same
+                       : c.compare == "<=" ? a < b || same
+                       : c.compare == ">"  ? a > b && !same
+                                           : a > b || same;
+    return holds ? std::nullopt : std::optional<std::string>(what + ": found " + actual->dump());
+  }
   if (!Matches(*actual, c.value)) return what + ": found " + actual->dump();
   return std::nullopt;
 }

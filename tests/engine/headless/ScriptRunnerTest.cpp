@@ -195,6 +195,26 @@ TEST_F(ScriptRunnerTest, ExpectComparesValuesOfTheLastDump) {
   EXPECT_EQ(err.str(), "play.txt:2: expect $.list[0].x \"b\": found \"a\"\n");
 }
 
+TEST_F(ScriptRunnerTest, ExpectComparesNumbersWithAnOperator) {
+  struct Case {
+    const char* line;
+    int result;
+  };
+  const Case cases[] = {
+      {"expect $.ratio > 0.05", ScriptRunner::kOk},   {"expect $.ratio >= 0.1", ScriptRunner::kOk},
+      {"expect $.ratio < 0.2", ScriptRunner::kOk},    {"expect $.ratio <= 0.1", ScriptRunner::kOk},
+      {"expect $.ratio > 0.1", ScriptRunner::kCheckFailed}, {"expect $.ratio < 0", ScriptRunner::kCheckFailed},
+      {"expect $.list[0].x > 1", ScriptRunner::kCheckFailed},  // text is no number
+  };
+  for (const Case& c : cases) {
+    err.str("");
+    EXPECT_EQ(Run(std::string("dump probe\n") + c.line + "\n"), c.result) << c.line << ": " << err.str();
+  }
+  // An operator needs a number to compare with.
+  EXPECT_NE(Run("dump probe\nexpect $.ratio > \"a\"\n"), ScriptRunner::kOk);
+  EXPECT_NE(err.str().find("compares with a number"), std::string::npos) << err.str();
+}
+
 TEST_F(ScriptRunnerTest, SceneDumpShowsTheTree) {
   ASSERT_EQ(Run("dump scene\nexpect $.objects[1].name \"Canvas\"\nexpect $.objects[1].children[0].components "
                 "[\"RectTransform\", \"Image\", \"Button\"]\nexpect $.objects[1].children[3].active false\nexpect $.objects[0].components "
