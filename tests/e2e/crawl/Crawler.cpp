@@ -54,8 +54,8 @@ bool IsCloseLike(const std::string& path) {
 
 }  // namespace
 
-Crawler::Crawler(engine::World& world, engine::ScriptRunner& runner, Options options)
-    : world_(&world), runner_(&runner), options_(std::move(options)), random_(options_.seed) {
+Crawler::Crawler(StartGame start, Options options)
+    : start_(std::move(start)), options_(std::move(options)), random_(options_.seed) {
   auto sink = std::make_shared<ErrorSink>();
   engine::Log().sinks().push_back(sink);
   errorSink_ = sink;
@@ -97,16 +97,50 @@ std::string Crawler::ScreenOf(engine::World&, const std::vector<std::string>& bu
   return name;
 }
 
+std::vector<std::string> Crawler::ScreensOfTheGame(engine::World& world) {
+  std::set<std::string> screens;
+  // Hidden objects too: the world's own search sees only the shown ones.
+  const std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
+    if (o.GetComponent<engine::Button>() != nullptr) {
+      for (engine::GameObject* up = o.parent(); up != nullptr; up = up->parent())
+        if (!up->activeSelf() && up->GetComponent<engine::Button>() == nullptr) screens.insert(up->Path());
+    }
+    for (engine::GameObject* child : o.children()) visit(*child);
+  };
+  for (engine::GameObject* root : world.Roots()) visit(*root);
+  return {screens.begin(), screens.end()};
+}
+
 size_t Crawler::Fingerprint() const {
   size_t h = 0;
   const auto mix = [&h](const std::string& s) { h = h * 1000003u ^ std::hash<std::string>{}(s); };
-  for (const engine::Transform* t : world_->FindComponents<engine::Transform>()) mix(t->gameObject().Path());
-  for (const engine::Text* t : world_->FindComponents<engine::Text>()) mix(t->text());
+  for (const engine::Transform* t : session_->world().FindComponents<engine::Transform>()) mix(t->gameObject().Path());
+  for (const engine::Text* t : session_->world().FindComponents<engine::Text>()) mix(t->text());
   return h;
 }
 
 bool Crawler::Play(const std::string& script) {
-  return runner_->Run(script, "crawl") == engine::ScriptRunner::kOk;
+  return session_->runner().Run(script, "crawl") == engine::ScriptRunner::kOk;
+}
+
+void Crawler::Start() {
+  session_.reset();  // the last start's world goes first: one game at a time
+  session_ = start_(starts_++);
+  if (starts_ == 1) {
+    const auto screens = ScreensOfTheGame(world());
+    gameScreens_.insert(screens.begin(), screens.end());
+  }
+  session_->runner().host().Run(6.0);  // the loading screen
+  CheckErrors("(start)", "the start");
+}
+
+void Crawler::MarkReached(const std::vector<std::string>& buttons) {
+  for (const std::string& screen : gameScreens_) {
+    if (reached_.contains(screen)) continue;
+    const std::string inside = screen + "/";
+    if (std::any_of(buttons.begin(), buttons.end(), [&](const std::string& b) { return b.starts_with(inside); }))
+      reached_.insert(screen);
+  }
 }
 
 void Crawler::Fail(const std::string& screen, const std::string& what) { failures_.push_back({step_, screen, what}); }
@@ -117,15 +151,15 @@ void Crawler::CheckErrors(const std::string& screen, const std::string& after) {
 }
 
 bool Crawler::Run() {
-  runner_->host().Run(6.0);  // the loading screen
-  CheckErrors("(start)", "the start");
-  for (step_ = 1; step_ <= options_.steps && !world_->IsQuitting(); ++step_) {
-    std::vector<std::string> buttons = ReachableButtons(*world_);
+  Start();
+  for (step_ = 1; step_ <= options_.steps; ++step_) {
+    std::vector<std::string> buttons = ReachableButtons(world());
+    MarkReached(buttons);
     std::erase_if(buttons, [&](const std::string& b) {
       return std::any_of(options_.avoid.begin(), options_.avoid.end(),
                          [&](const std::string& a) { return b.find(a) != std::string::npos; });
     });
-    const std::string screen = ScreenOf(*world_, buttons);
+    const std::string screen = ScreenOf(world(), buttons);
     auto& seen = screens_[screen];
     seen.insert(buttons.begin(), buttons.end());
 
@@ -141,7 +175,7 @@ bool Crawler::Run() {
         Play(gesture);
         ++swipes_;
         CheckErrors(screen, "a swipe");
-        if ((movedOn = !ReachableButtons(*world_).empty())) break;
+        if ((movedOn = !ReachableButtons(world()).empty())) break;
       }
       if (movedOn) {
         exits_.insert(screen);
@@ -149,7 +183,7 @@ bool Crawler::Run() {
       }
       Play("key back\nwait 1\n");
       ++backKeys_;
-      if (ReachableButtons(*world_).empty()) {
+      if (ReachableButtons(world()).empty()) {
         Fail(screen, "a dead end: nothing to tap, and the back key does not help");
         break;
       }
@@ -169,14 +203,21 @@ bool Crawler::Run() {
     if (!Play("press " + chosen + "\n")) notes_.push_back({step_, screen, "the tap did not reach " + chosen});
     ++taps_;
     ++presses_[chosen];
-    runner_->host().Run(options_.secondsPerTap);
+    session_->runner().host().Run(options_.secondsPerTap);
     if (Fingerprint() == before) noEffect_.push_back(chosen);
     CheckErrors(screen, "tapping " + chosen);
-    if (world_->IsQuitting()) {
-      notes_.push_back({step_, screen, "the game quit after tapping " + chosen});
-      break;
+    if (world().IsQuitting()) {
+      // Quitting is a way out too; the player comes back to the game, as the next start of a phone's app.
+      exits_.insert(screen);
+      if (starts_ >= options_.maxStarts) {
+        notes_.push_back({step_, screen, "the game quit after tapping " + chosen + ", and was started often enough"});
+        break;
+      }
+      notes_.push_back({step_, screen, "the game quit after tapping " + chosen + "; started again"});
+      Start();
+      continue;
     }
-    const std::string now = ScreenOf(*world_, ReachableButtons(*world_));
+    const std::string now = ScreenOf(world(), ReachableButtons(world()));
     if (now == screen) continue;
     exits_.insert(screen);
     // A screen met for the first time: the back key should lead out of it.
@@ -184,8 +225,8 @@ bool Crawler::Run() {
       Play("key back\nwait 0.8\n");
       ++backKeys_;
       CheckErrors(now, "the back key");
-      const auto after = ReachableButtons(*world_);
-      if (ScreenOf(*world_, after) != now) {
+      const auto after = ReachableButtons(world());
+      if (ScreenOf(world(), after) != now) {
         exits_.insert(now);
       } else if (std::none_of(after.begin(), after.end(), IsCloseLike)) {
         notes_.push_back({step_, now, "the back key stays here and no button is named like a way out"});
@@ -221,15 +262,22 @@ nlohmann::json Crawler::Report() const {
     return out;
   };
   std::set<std::string> inert(noEffect_.begin(), noEffect_.end());
+  std::vector<std::string> missed;
+  std::set_difference(gameScreens_.begin(), gameScreens_.end(), reached_.begin(), reached_.end(),
+                      std::back_inserter(missed));
   return {{"seed", options_.seed},
           {"steps", std::min(step_, options_.steps)},
+          {"starts", starts_},
+          {"screensOfTheGame", gameScreens_.size()},
+          {"screensOfTheGameReached", reached_.size()},
+          {"screensNeverReached", missed},
           {"taps", taps_},
           {"backKeys", backKeys_},
           {"swipes", swipes_},
-          {"screensReached", screens_.size()},
+          {"viewsReached", screens_.size()},
           {"buttonsSeen", seen.size()},
           {"buttonsPressed", pressed.size()},
-          {"screens", screens},
+          {"views", screens},
           {"tapsWithNoVisibleEffect", std::vector<std::string>(inert.begin(), inert.end())},
           {"notes", findings(notes_)},
           {"failures", findings(failures_)}};
