@@ -3,7 +3,11 @@
 // - the menu standing on a page;
 // - the menu turning: a bottom button every 40 frames, so the pages slide and the bar's buttons resize;
 // - the settings panel open over it.
-// `of_60fps` is the mean frame's share of the 60 fps budget (at most 1 keeps to 60 frames a second).
+// `of_60fps` is the mean frame's share of the 60 fps budget (at most 1 keeps to 60 frames a second) and
+// `worst_ms` the costliest single frame and `painting_ms` the mean of the frames that painted anything (while
+// the pages slide), beside the budget's 16.7 ms.
+// The game plays offline (no backend), as `lumen --offline` does, so the menu is what shows: with a backend
+// that does not answer, the loading screen would stay over it.
 
 #include <benchmark/benchmark.h>
 
@@ -29,9 +33,7 @@ namespace {
 enum class Scene { Standing, Turning, Settings };
 
 void MainMenu(benchmark::State& state, Scene scene) {
-  engine::WorldOptions worldOptions;
-  worldOptions.app.config["backend_url"] = "http://127.0.0.1:1";  // no backend: nothing answers on port 1
-  engine::World world(GameWorldOptions(std::move(worldOptions)));
+  engine::World world(GameWorldOptions());
   auto host = bench::OpenBenchWindow(state, world, true);
   if (!host) return;
   RegisterGameScenes(world);
@@ -44,9 +46,11 @@ void MainMenu(benchmark::State& state, Scene scene) {
     for (int i = 0; i < 30; ++i) host->Frame();
   }
   int frame = 0;
+  double worst = 0.0, painting = 0.0;
+  long long paintingFrames = 0;
   const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    // Looked up each time: without a backend the game may reload its scene (and so its menu) for a new try.
+    const auto frameStarted = std::chrono::steady_clock::now();
     if (scene == Scene::Turning && ++frame % 40 == 0)
       for (MainMenuSlider* live : world.FindComponents<MainMenuSlider>()) live->OnPressBottomButton((frame / 40) % live->PageCount());
     host->Frame();
@@ -54,9 +58,14 @@ void MainMenu(benchmark::State& state, Scene scene) {
     const SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(host->renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
     benchmark::DoNotOptimize(pixel);
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStarted).count();
+    worst = std::max(worst, spent);
+    if (host->paintedPixels() > 0) painting += spent, ++paintingFrames;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   state.counters["of_60fps"] = seconds / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())) * 60.0;
+  state.counters["worst_ms"] = worst * 1e3;
+  state.counters["painting_ms"] = painting / static_cast<double>(std::max(1LL, paintingFrames)) * 1e3;
 }
 
 void BM_MainMenuStanding(benchmark::State& state) { MainMenu(state, Scene::Standing); }

@@ -33,7 +33,7 @@ std::vector<PixelRect> FrameDamage::Plan(std::vector<Thing>& now, const PixelRec
       continue;
     }
     t.changed = true;
-    damage.push_back(t.footprint);
+    if (!t.hidden) damage.push_back(t.footprint);  // what is hidden now shows nothing where it is
   }
   for (size_t i = 0; i < previous_.size(); ++i) {
     if (!matched_[i] && !previous_[i].hidden) damage.push_back(previous_[i].drawn);
@@ -45,7 +45,7 @@ std::vector<PixelRect> FrameDamage::Uncovered(const std::vector<Thing>& now, con
   std::vector<PixelRect> extra;
   for (const Thing& t : now) {
     const PixelRect shown = t.drawn.Intersected(output_);
-    if (!t.changed || shown.empty()) continue;
+    if (!t.changed || t.hidden || shown.empty()) continue;
     bool inside = false;
     for (const PixelRect& p : painted) inside = inside || p.Contains(shown);
     if (!inside) extra.push_back(shown);

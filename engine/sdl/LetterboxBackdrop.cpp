@@ -110,6 +110,7 @@ void LetterboxBackdrop::Draw(const std::vector<UiDrawItem>& items, const Letterb
   const Color& tint = backdrop->color;
   if (backdrop->sprite.empty()) {
     SDL_SetRenderDrawColor(renderer_, Channel(tint.r * kDarken), Channel(tint.g * kDarken), Channel(tint.b * kDarken), 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, nullptr);
     return;
   }

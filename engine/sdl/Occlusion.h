@@ -13,8 +13,8 @@ class UiRenderer;
 // under a full panel. A hidden item is not drawn, and its changes repaint nothing, since no pixel of it shows.
 class Occlusion {
  public:
-  // `hidden` gets one entry per item: true when the item lands wholly inside the opaque part of an item drawn
-  // after it.
+  // `hidden` gets one entry per item: true when the item lands wholly outside the output or inside the opaque
+  // part of an item drawn after it.
   static void Mark(UiRenderer& ui, const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight,
                    std::vector<bool>& hidden);
 

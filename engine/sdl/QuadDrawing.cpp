@@ -85,6 +85,8 @@ void FillRect(SDL_Renderer* renderer, float x, float y, float w, float h, const 
   const Uint8 a = Channel(color.a);
   if (a == 0) return;
   SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), a);
+  // An opaque fill is a plain store: blending at full alpha gives the same pixels, several times slower.
+  SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FRect solid{x, y, w, h};
   DrawnBounds::Note(x, y, x + w, y + h);
   SDL_RenderFillRectF(renderer, &solid);

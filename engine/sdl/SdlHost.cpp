@@ -183,6 +183,7 @@ void SdlHost::RenderAll(int w, int h) {
   SDL_Renderer* r = window_->renderer();
   const Letterbox box = Letterbox::Fit(Canvas::kDefaultReferenceSize, w, h);
   SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);  // the opaque fills below are plain stores
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
   const std::vector<UiDrawItem> items = UiDrawList::Build(*world_);
@@ -265,6 +266,7 @@ void SdlHost::Paint(const PixelRect& region, int w, int h) {
   const Letterbox box = Letterbox::Fit(Canvas::kDefaultReferenceSize, w, h);
   const SDL_Rect area{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
   SDL_RenderSetClipRect(r, &area);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);  // the opaque fills below are plain stores
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderFillRect(r, &area);
   bars_->Draw(items_, box, w, h);

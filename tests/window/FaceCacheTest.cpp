@@ -40,18 +40,10 @@ class FaceCache : public ::testing::Test {
   }
 
   engine::GameObject& Box(const std::string& n, engine::Rect r, engine::GameObject& parent) {
-    engine::GameObject& obj = w.world.CreateObject(n, &parent);
-    auto& rt = obj.AddComponent<engine::RectTransform>();
-    rt.SetAnchors({0, 0}, {0, 0});
-    rt.SetPivot({0, 0});
-    rt.SetAnchoredPosition({r.x, r.y});
-    rt.SetSizeDelta({r.width, r.height});
-    return obj;
+    return lumen_test::PlaceBox(w.world, n, r, parent);
   }
   engine::Image& Picture(const std::string& n, engine::Rect r, const std::string& sprite, engine::GameObject& parent) {
-    auto& image = Box(n, r, parent).AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    return image;
+    return lumen_test::PlacePicture(w.world, n, r, sprite, parent);
   }
 
   // One frame with the halo a little brighter or dimmer than the last.

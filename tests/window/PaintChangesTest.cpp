@@ -53,18 +53,10 @@ class PaintChanges : public ::testing::Test {
   }
 
   engine::GameObject& Box(const std::string& n, engine::Rect r, engine::GameObject* parent = nullptr) {
-    engine::GameObject& obj = w.world.CreateObject(n, parent ? parent : &canvas.gameObject());
-    auto& rt = obj.AddComponent<engine::RectTransform>();
-    rt.SetAnchors({0, 0}, {0, 0});
-    rt.SetPivot({0, 0});
-    rt.SetAnchoredPosition({r.x, r.y});
-    rt.SetSizeDelta({r.width, r.height});
-    return obj;
+    return lumen_test::PlaceBox(w.world, n, r, parent ? *parent : canvas.gameObject());
   }
   engine::Image& Picture(const std::string& n, engine::Rect r, const std::string& sprite, engine::GameObject* parent) {
-    auto& image = Box(n, r, parent).AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    return image;
+    return lumen_test::PlacePicture(w.world, n, r, sprite, parent ? *parent : canvas.gameObject());
   }
   engine::Text& Label(const std::string& n, engine::Rect r, const std::string& text, engine::GameObject* parent) {
     auto& label = Box(n, r, parent).AddComponent<engine::Text>();

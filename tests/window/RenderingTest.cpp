@@ -35,13 +35,7 @@ class Rendering : public ::testing::Test {
 
   // A rectangle of the canvas, by its bottom-left corner and size in canvas units.
   engine::GameObject& Box(const std::string& name, engine::Rect r, engine::GameObject* parent = nullptr) {
-    engine::GameObject& obj = w.world.CreateObject(name, parent ? parent : &canvas.gameObject());
-    auto& rt = obj.AddComponent<engine::RectTransform>();
-    rt.SetAnchors({0, 0}, {0, 0});
-    rt.SetPivot({0, 0});
-    rt.SetAnchoredPosition({r.x, r.y});
-    rt.SetSizeDelta({r.width, r.height});
-    return obj;
+    return lumen_test::PlaceBox(w.world, name, r, parent ? *parent : canvas.gameObject());
   }
   engine::Image& Solid(const std::string& name, engine::Rect r, engine::Color c, engine::GameObject* parent = nullptr) {
     auto& image = Box(name, r, parent).AddComponent<engine::Image>();

@@ -7,6 +7,7 @@
 
 #include "engine/sdl/Letterbox.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace lumen_test {
 
@@ -101,6 +102,23 @@ SDL_Rect WindowWorld::ToPixels(const engine::Rect& r) const {
   const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
   const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
   return {std::max(0, x0), std::max(0, y0), std::min(w, x1) - std::max(0, x0), std::min(h, y1) - std::max(0, y0)};
+}
+
+engine::GameObject& PlaceBox(engine::World& world, const std::string& name, engine::Rect r, engine::GameObject& parent) {
+  engine::GameObject& obj = world.CreateObject(name, &parent);
+  auto& rt = obj.AddComponent<engine::RectTransform>();
+  rt.SetAnchors({0, 0}, {0, 0});
+  rt.SetPivot({0, 0});
+  rt.SetAnchoredPosition({r.x, r.y});
+  rt.SetSizeDelta({r.width, r.height});
+  return obj;
+}
+
+engine::Image& PlacePicture(engine::World& world, const std::string& name, engine::Rect r, const std::string& sprite,
+                            engine::GameObject& parent) {
+  auto& image = PlaceBox(world, name, r, parent).AddComponent<engine::Image>();
+  image.SetSprite(sprite);
+  return image;
 }
 
 }  // namespace lumen_test

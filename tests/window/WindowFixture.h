@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlHost.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 
 namespace lumen_test {
@@ -52,5 +54,11 @@ struct WindowWorld {
   static engine::WorldOptions Options();
   static std::filesystem::path AssetsDir();
 };
+
+// A rectangle of the canvas under `parent`, by its bottom-left corner and size in canvas units.
+engine::GameObject& PlaceBox(engine::World& world, const std::string& name, engine::Rect r, engine::GameObject& parent);
+// The same showing `sprite` (none: a plain fill of the image's colour).
+engine::Image& PlacePicture(engine::World& world, const std::string& name, engine::Rect r, const std::string& sprite,
+                            engine::GameObject& parent);
 
 }  // namespace lumen_test

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+using lumen_test::Pixels;
+using lumen_test::WindowWorld;
+
+// A menu of three window-wide pages sliding sideways between a backdrop and a bar and a see-through bubble that
+// stay: pages leave and enter the window, and what slides under a full-window picture shows nothing. However
+// little each frame paints, it must show what painting it whole, every layer drawn itself, would.
+class SlidingPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(w.host) << w.error;
+    Fill("Backdrop", {0, 0, 1080, 1920}, {0.1f, 0.08f, 0.2f, 1}, canvas.gameObject());
+    slider = &Box("Slider", {0, 0, 1080, 1920}, canvas.gameObject());
+    for (int page = 0; page < 3; ++page) {
+      auto& p = Box("Page" + std::to_string(page), {1080.0f * page, 0, 1080, 1920}, *slider);
+      Fill("Ground", {40, 200, 1000, 1500}, {0.95f, 0.92f, 0.85f, 1}, p);
+      Fill("Shadow", {80, 660, 920, 800}, {0, 0, 0, 0.35f}, p);
+      Picture("Art", {300, 900, 480, 480}, "card_back", p);
+      Label("Title", {60, 1500, 960, 120}, "Page " + std::to_string(page + 1), p);
+    }
+    Fill("Bar", {0, 0, 1080, 180}, {0.25f, 0.2f, 0.45f, 1}, canvas.gameObject());
+    Label("BarLabel", {0, 40, 1080, 100}, "Packs  Album  Ranking", canvas.gameObject());
+    Fill("Bubble", {100, 820, 880, 300}, {1, 1, 1, 0.6f}, canvas.gameObject());
+    cover = &Picture("Cover", {0, 0, 1080, 1920}, "online_loading_bg", canvas.gameObject());
+    cover->gameObject().SetActive(false);
+    w.Draw();
+    w.Draw();
+  }
+
+  engine::GameObject& Box(const std::string& n, engine::Rect r, engine::GameObject& parent) {
+    return lumen_test::PlaceBox(w.world, n, r, parent);
+  }
+  engine::Image& Picture(const std::string& n, engine::Rect r, const std::string& sprite, engine::GameObject& parent) {
+    return lumen_test::PlacePicture(w.world, n, r, sprite, parent);
+  }
+  void Fill(const std::string& n, engine::Rect r, engine::Color color, engine::GameObject& parent) {
+    Picture(n, r, "", parent).SetColor(color);
+  }
+  void Label(const std::string& n, engine::Rect r, const std::string& text, engine::GameObject& parent) {
+    auto& label = Box(n, r, parent).AddComponent<engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(56);
+    label.SetColor({0.2f, 0.1f, 0.3f, 1});
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+  }
+
+  void SlideTo(float x) { slider->GetComponent<engine::RectTransform>()->SetAnchoredPosition({x, 0}); }
+
+  // The frame painted whole with every layer drawn itself, nothing left out as hidden; then the window is
+  // painted whole again the usual way, so the next frame starts from what it would have drawn.
+  Pixels Reference() {
+    w.host->SetOcclusion(false);
+    w.host->SetFaceCache(false);
+    w.host->Invalidate();
+    Pixels reference = w.Draw();
+    w.host->SetOcclusion(true);
+    w.host->SetFaceCache(true);
+    w.host->Invalidate();
+    (void)w.Draw();
+    return reference;
+  }
+
+  static int Differing(const Pixels& a, const Pixels& b) {
+    int count = 0;
+    (void)a.DifferenceBox(b, count);
+    return count;
+  }
+
+  WindowWorld w{540, 960};
+  engine::Canvas& canvas = engine::Canvas::Create(w.world, "Canvas");
+  engine::GameObject* slider = nullptr;
+  engine::Image* cover = nullptr;
+};
+
+TEST_F(SlidingPages, EachFrameOfASlideShowsWhatAWholePaintingWould) {
+  // Fractions of a pixel, across page edges, past the last page (only the backdrop shows), and back.
+  for (const float x : {-137.3f, -601.9f, -1080.0f, -1531.4f, -2160.0f, -3300.0f, -1701.7f, -3.1f, 0.0f}) {
+    const Pixels before = w.Draw();
+    SlideTo(x);
+    const Pixels painted = w.Draw();
+    EXPECT_GT(w.host->paintedPixels(), 0) << "at " << x;
+    EXPECT_GT(Differing(painted, before), 0) << "the slide to " << x << " shows";
+    EXPECT_EQ(Differing(painted, Reference()), 0) << "at " << x;
+  }
+  (void)w.Draw();
+  EXPECT_EQ(w.host->paintedPixels(), 0) << "a menu at rest paints nothing";
+}
+
+TEST_F(SlidingPages, ASlideUnderAFullWindowPicturePaintsNothingAndShowsOnceItGoes) {
+  cover->gameObject().SetActive(true);
+  (void)w.Draw();
+  const Pixels covered = w.Draw();
+  for (const float x : {-250.5f, -1080.0f, -1990.2f}) {
+    SlideTo(x);
+    const Pixels painted = w.Draw();
+    EXPECT_EQ(w.host->paintedPixels(), 0) << "at " << x << ": nothing of the pages shows";
+    EXPECT_EQ(Differing(painted, covered), 0) << "at " << x;
+  }
+  cover->gameObject().SetActive(false);
+  const Pixels uncovered = w.Draw();
+  EXPECT_GT(Differing(uncovered, covered), 0);
+  EXPECT_EQ(Differing(uncovered, Reference()), 0) << "the pages show where they slid to";
+}
+
+}  // namespace
