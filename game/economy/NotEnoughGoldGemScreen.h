@@ -8,9 +8,11 @@
 
 namespace engine {
 class GameObject;
+class Text;
 }  // namespace engine
 
-// The panel that says a pack costs more coins than the player has, and points to the gem shop.
+// The panels that say what the player lacks: coins for a pack (pointing to the gem shop's coin packs), gems for
+// a gem-shop item (saying where gems come from); and the one that shows gems just received.
 class NotEnoughGoldGemScreen final : public engine::Component {
  public:
   void OnPressGoShop(int type);
@@ -20,6 +22,10 @@ class NotEnoughGoldGemScreen final : public engine::Component {
 
   // Scene data: one panel per resource index (0 coins, 1 gems, 2 energy).
   std::vector<engine::GameObject*> m_ScreenList;
+  // Scene data: the gems-received panel, its amount, and the line thanking for the newsletter.
+  engine::GameObject* m_GetGemScreen = nullptr;
+  engine::Text* m_GetGemText = nullptr;
+  engine::GameObject* m_NewsletterText = nullptr;
 
   bool m_IsScreenOpen = false;
   bool m_CanDrag = true;
@@ -33,4 +39,6 @@ class NotEnoughGoldGemScreen final : public engine::Component {
   void HideAll();
   void CPlayer_OnNotEnoughCurrency(const CEventPlayer_NotEnoughCurrency& evt);
   void CPlayer_OnPressBackButton(const CEventPlayer_OnPressBackButton& evt);
+  void CPlayer_OnOpenGetGemScreen(const CEventPlayer_OpenGetGemScreen& evt);
+  void MarkOpen();
 };

@@ -43,6 +43,12 @@ void OfflineMoneyScreen::OnDisable() {
   CEventManager::RemoveListener<CEventPlayer_OnPressBackButton>(this, &OfflineMoneyScreen::CPlayer_OnPressBackButton);
 }
 
+// The report opens on the same event that lets the main menu be dragged again; whichever of the two runs
+// last would decide whether the back key counts as "at the main menu", so the open report keeps it clear.
+void OfflineMoneyScreen::Update() {
+  if (IsOpen()) GameInstance::S().m_CanDragMainMenuSlider = false;
+}
+
 bool OfflineMoneyScreen::IsOpen() const { return m_ScreenGrp != nullptr && m_ScreenGrp->activeSelf(); }
 
 void OfflineMoneyScreen::EvaluateOfflineTime(bool openScreen) {
@@ -67,6 +73,7 @@ void OfflineMoneyScreen::EvaluateOfflineTime(bool openScreen) {
       m_EarningPerMinuteText->SetText(GameInstance::GetBigNumberValueString(perMinute, true, "/min", "$"));
     if (m_MaxOfflineTimeText != nullptr) m_MaxOfflineTimeText->SetText(MaxOfflineTimeText(capSeconds));
     if (m_CurrentOfflineTimeText != nullptr) m_CurrentOfflineTimeText->SetText(OfflineTimeText(minutes));
+    if (m_EarlierCoinsNote != nullptr) m_EarlierCoinsNote->SetActive(gathered.value > 0.0f);
     BigNumberValue earned = perMinute;
     earned.MultiplyValue(static_cast<float>(minutes));
     gathered.AddValue(earned);

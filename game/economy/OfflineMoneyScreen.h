@@ -34,6 +34,9 @@ class OfflineMoneyScreen final : public engine::Component {
   engine::Text* m_EarningPerMinuteText = nullptr;
   engine::Text* m_CurrentOfflineTimeText = nullptr;
   engine::Text* m_MaxOfflineTimeText = nullptr;
+  // Shown when the total holds coins of an earlier absence that were never claimed: the time away counts only
+  // this absence, so without it "0min" would stand beside coins it did not earn.
+  engine::GameObject* m_EarlierCoinsNote = nullptr;
 
   BigNumberValue m_MaxOfflineEarning{};
   bool m_HasOfflineMoney = false;
@@ -44,6 +47,7 @@ class OfflineMoneyScreen final : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   void OpenScreen(bool playSound);

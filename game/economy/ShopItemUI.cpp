@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/core/CEventManager.h"
 #include "game/core/GameInstance.h"
+#include "game/core/events/CurrencyEvents.h"
 #include "game/economy/ShopGameMode.h"
 #include "game/economy/ShopScreen.h"
 #include "game/player/CPlayerData.h"
@@ -39,6 +41,8 @@ void ShopItemUI::OnPressButton() {
   if (CPlayerData::S().m_GemAmount < m_GemCost) {
     engine::Log().info("Not enough gem");
     m_ShopScreen->ShowNotEnoughGemText();
+    // The notice says what is missing; the panel says where gems come from, so the press is never a dead end.
+    CEventManager::Queue<CEventPlayer_NotEnoughCurrency>(1);
     return;
   }
   m_ShopScreen->BuyItem(*this);

@@ -9,6 +9,7 @@
 #include "game/collection/CollectionSound.h"
 #include "game/core/CEventManager.h"
 #include "game/core/GameInstance.h"
+#include "game/core/Localize.h"
 #include "game/core/events/CardEvents.h"
 #include "game/core/events/FlowEvents.h"
 #include "game/core/events/ServerEvents.h"
@@ -32,6 +33,7 @@ void StartPlayerNameScreen::OnEnable() {
   CEventManager::AddListener<CServerEvent_LoginFailed>(this, &StartPlayerNameScreen::OnLoginFailed);
   CEventManager::AddListener<CServerEvent_UpdateDisplayNameStatus>(this,
                                                                    &StartPlayerNameScreen::OnUpdateDisplayNameStatus);
+  CEventManager::AddListener<CEventPlayer_OnPressBackButton>(this, &StartPlayerNameScreen::OnPressBackButton);
 }
 
 void StartPlayerNameScreen::OnDisable() {
@@ -42,6 +44,7 @@ void StartPlayerNameScreen::OnDisable() {
   CEventManager::RemoveListener<CServerEvent_LoginFailed>(this, &StartPlayerNameScreen::OnLoginFailed);
   CEventManager::RemoveListener<CServerEvent_UpdateDisplayNameStatus>(
       this, &StartPlayerNameScreen::OnUpdateDisplayNameStatus);
+  CEventManager::RemoveListener<CEventPlayer_OnPressBackButton>(this, &StartPlayerNameScreen::OnPressBackButton);
 }
 
 void StartPlayerNameScreen::Update() {
@@ -125,6 +128,20 @@ void StartPlayerNameScreen::CloseScreen() {
   SetActive(m_ScreenGroup, false);
   RefreshChannelName();
   UpdateStoreName();
+}
+
+// The shop must have a name before the game goes on, so the back key cannot leave this screen: it steps back
+// out of the confirmation, and otherwise says what the screen needs (unless the keyboard is taking the key).
+void StartPlayerNameScreen::OnPressBackButton(const CEventPlayer_OnPressBackButton& evt) {
+  if (evt.m_IsAtMainMenu || !m_IsScreenOpen) return;
+  if (m_ConfirmGroup != nullptr && m_ConfirmGroup->activeSelf()) {
+    OnPressConfirmScreenNo();
+    return;
+  }
+  if (m_RenameUI == nullptr || m_RenameUI->m_WaitingInput || m_RenameUI->m_ErrorText == nullptr) return;
+  CollectionSound::Cancel();
+  m_RenameUI->m_ErrorText->SetText(Localize("Name your shop, then press Confirm"));
+  m_RenameUI->m_ErrorText->gameObject().SetActive(true);
 }
 
 void StartPlayerNameScreen::UpdateStoreName() {

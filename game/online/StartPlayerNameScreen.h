@@ -8,6 +8,7 @@
 
 class CEventPlayer_GameDataFinishLoaded;
 class CEventPlayer_OnCloseOfflineReportScreen;
+class CEventPlayer_OnPressBackButton;
 class CServerEvent_LoginFailed;
 class CServerEvent_UpdateDisplayNameStatus;
 class PlayerRenameUI;
@@ -51,4 +52,5 @@ class StartPlayerNameScreen final : public engine::Component {
   void OnCloseOfflineReportScreen(const CEventPlayer_OnCloseOfflineReportScreen& evt);
   void OnLoginFailed(const CServerEvent_LoginFailed& evt);
   void OnUpdateDisplayNameStatus(const CServerEvent_UpdateDisplayNameStatus& evt);
+  void OnPressBackButton(const CEventPlayer_OnPressBackButton& evt);
 };

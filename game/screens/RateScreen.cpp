@@ -37,18 +37,26 @@ void RateScreen::Start() { Show(m_ScreenGroup, false); }
 void RateScreen::OnEnable() {
   CEventManager::AddListener(this, &RateScreen::OnCloseOfflineReportScreen);
   CEventManager::AddListener(this, &RateScreen::OnOpenRateScreen);
+  CEventManager::AddListener(this, &RateScreen::OnPressBackButton);
 }
 
 void RateScreen::OnDisable() {
   CEventManager::RemoveListener(this, &RateScreen::OnCloseOfflineReportScreen);
   CEventManager::RemoveListener(this, &RateScreen::OnOpenRateScreen);
   CEventManager::RemoveListener(this, &RateScreen::OnRateGameCallback);
+  CEventManager::RemoveListener(this, &RateScreen::OnPressBackButton);
 }
 
 void RateScreen::OnCloseOfflineReportScreen(const CEventPlayer_OnCloseOfflineReportScreen& /*evt*/) {
   if (m_IsScreenOpen) return;
   const auto& player = CPlayerData::S();
   if (!player.m_HasRatedGame && player.m_CoinValue.IsMoreThan(BigNumberValue(ENumberNotation::K, 5.0f))) OpenScreen();
+}
+
+// The prompt is a panel like any other: the back key closes it (as "not now") instead of reaching the quit
+// confirmation underneath.
+void RateScreen::OnPressBackButton(const CEventPlayer_OnPressBackButton& evt) {
+  if (!evt.m_IsAtMainMenu && m_IsScreenOpen) CloseScreen();
 }
 
 void RateScreen::OnOpenRateScreen(const CEventUI_OpenRateScreen& /*evt*/) { OpenScreen(); }

@@ -39,4 +39,5 @@ class RateScreen final : public engine::Component {
   void OnCloseOfflineReportScreen(const CEventPlayer_OnCloseOfflineReportScreen& evt);
   void OnOpenRateScreen(const CEventUI_OpenRateScreen& evt);
   void OnRateGameCallback(const CServerEvent_ServerRateGameCallback& evt);
+  void OnPressBackButton(const CEventPlayer_OnPressBackButton& evt);
 };

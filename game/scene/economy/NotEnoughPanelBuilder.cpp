@@ -2,10 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "game/core/Localize.h"
 #include "game/economy/NotEnoughGoldGemScreen.h"
 #include "game/scene/economy/EconomyWidgets.h"
+#include "game/scene/kit/KitColors.h"
+#include "game/scene/kit/KitText.h"
 
 namespace {
 
@@ -27,6 +30,34 @@ NotEnoughGoldGemScreen& BuildNotEnoughPanel(engine::GameObject& modals) {
                [&screen] { screen.OnPressCloseScreen(); });
   engine::GameObject& coins = *modal.root;
   coins.SetActive(false);
-  screen.m_ScreenList = {&coins};
+
+  // Gems are never sold: the panel names the ways the game gives them.
+  W::Modal gemModal = W::KitModal(holder, "Gems", "Not enough gems", {0.0f, 40.0f}, {860, 700},
+                                  [&screen] { screen.OnPressCloseScreen(); });
+  engine::GameObject& gemPanel = *gemModal.panel;
+  W::Picture(gemPanel, "Gem", "icon_gem", {0.0f, 120.0f}, {200, 200});
+  engine::GameObject& gemBody = W::Node(gemPanel, "Body", {0.0f, -65.0f}, {760, 150});
+  kit::AddText(gemBody, "Text", "Gems come from the daily gift, the free gem boost and the monthly ranking.",
+               kit::TextStyle::Body);
+  W::KitButton(gemPanel, "OkButton", "OK", kit::ButtonStyle::Primary, {0.0f, -230.0f}, {340, 136},
+               [&screen] { screen.OnPressCloseScreen(); });
+  engine::GameObject& gems = *gemModal.root;
+  gems.SetActive(false);
+  screen.m_ScreenList = {&coins, &gems};
+
+  W::Modal getModal = W::KitModal(holder, "GetGems", "Gems received", {0.0f, 40.0f}, {860, 700},
+                                  [&screen] { screen.OnPressCloseScreen(); });
+  engine::GameObject& getPanel = *getModal.panel;
+  W::Picture(getPanel, "Gem", "icon_gem", {-110.0f, 100.0f}, {170, 170});
+  engine::GameObject& amount = W::Node(getPanel, "Amount", {90.0f, 100.0f}, {260, 120});
+  screen.m_GetGemText = &kit::AddPlainText(amount, "Text", "", kit::TextStyle::Number);
+  screen.m_GetGemText->SetColor(kit::color::kGem);
+  engine::GameObject& thanks = W::Node(getPanel, "Newsletter", {0.0f, -60.0f}, {760, 90});
+  kit::AddText(thanks, "Text", "Thank you for joining the newsletter!", kit::TextStyle::Body);
+  screen.m_NewsletterText = &thanks;
+  W::KitButton(getPanel, "OkButton", "OK", kit::ButtonStyle::Primary, {0.0f, -230.0f}, {340, 136},
+               [&screen] { screen.OnPressCloseScreen(); });
+  screen.m_GetGemScreen = getModal.root;
+  getModal.root->SetActive(false);
   return screen;
 }

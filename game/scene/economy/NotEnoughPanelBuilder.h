@@ -6,5 +6,6 @@ class GameObject;
 
 class NotEnoughGoldGemScreen;
 
-// "Not enough coins": the panel that points the player to the gem shop's coin packs.
+// "Not enough coins" (pointing to the gem shop's coin packs), "Not enough gems" (where gems come from) and
+// "Gems received".
 NotEnoughGoldGemScreen& BuildNotEnoughPanel(engine::GameObject& modals);

@@ -7,6 +7,7 @@
 #include "game/core/Localize.h"
 #include "game/economy/OfflineMoneyScreen.h"
 #include "game/scene/economy/EconomyWidgets.h"
+#include "game/scene/kit/KitText.h"
 
 namespace {
 
@@ -30,12 +31,16 @@ OfflineMoneyScreen& BuildOfflineReport(engine::GameObject& modals) {
   screen.m_CurrentOfflineTimeText = &Row(panel, "TimeAway", "Time away", 30.0f);
   screen.m_MaxOfflineTimeText = &Row(panel, "MaxTime", "Earns for up to", -40.0f);
   W::Tint(panel, "Rule", {0.45f, 0.30f, 0.15f, 0.35f}, {0.0f, -90.0f}, {760, 4});
-  W::Label(panel, "TotalLabel", Localize("Waiting for you"), 36, W::kInk, {0.0f, -140.0f}, {700, 56},
+  W::Label(panel, "TotalLabel", Localize("Waiting for you"), 36, W::kInk, {0.0f, -130.0f}, {700, 56},
            engine::TextAnchor::MiddleCenter, false);
-  screen.m_TotalEarningText = &W::Label(panel, "Total", "", 86, {0.72f, 0.45f, 0.02f, 1.0f}, {0.0f, -220.0f}, {760, 110});
-  W::KitButton(panel, "ClaimButton", "Claim", kit::ButtonStyle::Primary, {-200.0f, -400.0f}, {360, 136},
+  screen.m_TotalEarningText = &W::Label(panel, "Total", "", 86, {0.72f, 0.45f, 0.02f, 1.0f}, {0.0f, -205.0f}, {760, 100});
+  engine::GameObject& earlier = W::Node(panel, "EarlierCoins", {0.0f, -285.0f}, {760, 50});
+  kit::AddText(earlier, "Text", "Includes coins from an earlier visit", kit::TextStyle::Caption);
+  earlier.SetActive(false);
+  screen.m_EarlierCoinsNote = &earlier;
+  W::KitButton(panel, "ClaimButton", "Claim", kit::ButtonStyle::Primary, {-200.0f, -410.0f}, {360, 136},
                [&screen] { screen.OnPressClaim(); });
-  W::KitButton(panel, "DoubleButton", "Claim x2", kit::ButtonStyle::Gem, {200.0f, -400.0f}, {360, 136},
+  W::KitButton(panel, "DoubleButton", "Claim x2", kit::ButtonStyle::Gem, {200.0f, -410.0f}, {360, 136},
                [&screen] { screen.OnPressWatchAdDouble(); });
   screen.m_ScreenGrp = modal.root;
   modal.root->SetActive(false);

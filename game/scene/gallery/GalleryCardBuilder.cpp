@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/cards/CardUI.h"
 #include "game/scene/gallery/FoilSheen.h"
+#include "game/scene/kit/KitText.h"
 #include "game/scene/gallery/RarityGlowPulse.h"
 
 namespace {
@@ -17,6 +18,15 @@ constexpr engine::Color kInk{0.10f, 0.10f, 0.14f, 1.0f};
 constexpr engine::Color kSoftInk{0.22f, 0.22f, 0.28f, 1.0f};
 constexpr engine::Color kHpInk{0.72f, 0.12f, 0.10f, 1.0f};
 constexpr engine::Color kFameInk{0.55f, 0.33f, 0.02f, 1.0f};
+
+// The stat labels are short words in every language; a longer one (Thai, Hindi) shrinks to its box rather than
+// running into the number beside it, and follows a change of language.
+void StatLabel(engine::Text& text, const char* term) {
+  auto& fit = text.gameObject().AddComponent<kit::KitText>();
+  fit.m_MaxFontSize = text.fontSize();
+  fit.m_MinFontSize = 14.0f;
+  fit.SetTerm(term);
+}
 
 // The inside of the frame, where the foil shines and the champion's picture sits.
 constexpr float kInsideX = 22, kInsideY = 22, kInsideW = 468, kInsideH = 672;
@@ -96,17 +106,17 @@ CardUI& GalleryCardBuilder::Build(engine::GameObject& parent, const std::string&
   ui.m_RarityMarkImage = &AddImage(normal, "RarityMark", "", 418, 370, 64, 64);
   ui.m_MonsterNameText = &AddText(normal, "Name", 34, kInk, TextAnchor::MiddleLeft, 52, 30, 270, 52);
   ui.m_MonsterNameText->SetFont("Bold");
-  AddText(normal, "NumberLabel", 22, kHpInk, TextAnchor::MiddleRight, 322, 34, 56, 48).SetText("HP");
+  StatLabel(AddText(normal, "NumberLabel", 22, kHpInk, TextAnchor::MiddleRight, 322, 34, 56, 48), "HP");
   ui.m_NumberText = &AddText(normal, "Number", 34, kInk, TextAnchor::MiddleLeft, 384, 30, 82, 52);
   ui.m_NumberText->SetFont("Bold");
   ui.m_RarityIconImage = &AddImage(normal, "RarityIcon", "", 56, 438, 40, 40);
   ui.m_RarityText = &AddText(normal, "Rarity", 32, kInk, TextAnchor::MiddleLeft, 104, 432, 350, 52);
   ui.m_RarityText->SetFont("Bold");
   ui.m_FirstEditionText = &AddText(normal, "Edition", 26, kSoftInk, TextAnchor::MiddleLeft, 56, 486, 400, 40);
-  AddText(normal, "Stat1Label", 22, kSoftInk, TextAnchor::MiddleLeft, 56, 528, 88, 40).SetText("ATK");
+  StatLabel(AddText(normal, "Stat1Label", 22, kSoftInk, TextAnchor::MiddleLeft, 56, 528, 88, 40), "ATK");
   ui.m_Stat1Text = &AddText(normal, "Stat1", 30, kInk, TextAnchor::MiddleLeft, 156, 528, 96, 40);
   ui.m_Stat1Text->SetFont("Bold");
-  AddText(normal, "Stat2Label", 22, kSoftInk, TextAnchor::MiddleLeft, 262, 528, 88, 40).SetText("DEF");
+  StatLabel(AddText(normal, "Stat2Label", 22, kSoftInk, TextAnchor::MiddleLeft, 262, 528, 88, 40), "DEF");
   ui.m_Stat2Text = &AddText(normal, "Stat2", 30, kInk, TextAnchor::MiddleLeft, 362, 528, 96, 40);
   ui.m_Stat2Text->SetFont("Bold");
   AddImage(normal, "FameIcon", "icon_fame", 60, 596, 64, 64);

@@ -49,6 +49,22 @@ TEST(LocalizationTables, EveryLanguageTranslatesEveryTranslatedTerm) {
   }
 }
 
+// An area's English table lists what its screens show; every language of that area says all of it (a term left
+// out would show in English among translated texts).
+TEST(LocalizationTables, EveryAreaTranslatesAllItsEnglishTerms) {
+  for (const auto& area : std::filesystem::directory_iterator(kFolder)) {
+    if (!area.is_directory()) continue;
+    const nlohmann::json english = ReadTableAt(area.path() / "en.json");
+    ASSERT_TRUE(english.is_object()) << area.path();
+    for (const char* code : kLanguages) {
+      const nlohmann::json table = ReadTableAt(area.path() / (std::string(code) + ".json"));
+      ASSERT_TRUE(table.is_object()) << area.path() << " has no table for " << code;
+      for (const auto& [term, text] : english.items())
+        EXPECT_TRUE(table.contains(term)) << area.path().filename() << "/" << code << " lacks \"" << term << "\"";
+    }
+  }
+}
+
 TEST(LocalizationTables, EnglishNamesEveryMonster) {
   CardsWorld g;
   const nlohmann::json en = ReadTable("en");

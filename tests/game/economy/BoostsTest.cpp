@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/core/events/AllEvents.h"
 #include "game/economy/CurrencyParticleSpawnerManager.h"
 #include "game/economy/DailyRewardScreen.h"
@@ -129,19 +130,64 @@ TEST(DailyReward, AClaimPaysTheServersGemsOnceAndAFailureKeepsTheButton) {
   EXPECT_FALSE(BackendLogin::S().m_CanClaimDailyReward);
 }
 
-TEST(NotEnoughPanel, OpensForCoinsAndRestoresTheMenuDragWhenClosed) {
-  EconomyWorld g;
+// The coins and gems panels and the gems-received one, wired as the scene does.
+NotEnoughGoldGemScreen& NotEnoughPanels(EconomyWorld& g) {
   engine::GameObject& root = g.world.CreateObject("NotEnough");
   root.SetActive(false);
   auto& panel = root.AddComponent<NotEnoughGoldGemScreen>();
   panel.m_ScreenList = {&g.world.CreateObject("Coins", &root), &g.world.CreateObject("Gems", &root)};
+  panel.m_GetGemScreen = &g.world.CreateObject("GetGems", &root);
+  panel.m_GetGemText = &g.world.CreateObject("Amount", panel.m_GetGemScreen).AddComponent<engine::Text>();
+  panel.m_NewsletterText = &g.world.CreateObject("Newsletter", panel.m_GetGemScreen);
   root.SetActive(true);
+  return panel;
+}
+
+TEST(NotEnoughPanel, OpensForCoinsAndRestoresTheMenuDragWhenClosed) {
+  EconomyWorld g;
+  NotEnoughGoldGemScreen& panel = NotEnoughPanels(g);
   CEventManager::Queue<CEventPlayer_NotEnoughCurrency>(0);
   g.Frame();
   EXPECT_TRUE(panel.m_ScreenList[0]->activeSelf());
   EXPECT_FALSE(panel.m_ScreenList[1]->activeSelf());
   EXPECT_FALSE(GameInstance::S().m_CanDragMainMenuSlider);
   CEventManager::Queue<CEventPlayer_OnPressBackButton>(false);
+  g.Frame();
+  EXPECT_FALSE(panel.IsScreenOpen());
+  EXPECT_TRUE(GameInstance::S().m_CanDragMainMenuSlider);
+}
+
+TEST(NotEnoughPanel, ShowsGemsReceivedAndTheBackKeyClosesIt) {
+  EconomyWorld g;
+  NotEnoughGoldGemScreen& panel = NotEnoughPanels(g);
+  g.Frame();
+  struct Case {
+    int gems;
+    bool newsletter;
+  };
+  for (const Case c : {Case{250, false}, Case{50, true}}) {
+    GameInstance::S().m_CanDragMainMenuSlider = true;
+    CEventManager::Queue<CEventPlayer_OpenGetGemScreen>(c.gems, c.newsletter);
+    g.Frame();
+    ASSERT_TRUE(panel.m_GetGemScreen->activeSelf()) << c.gems;
+    EXPECT_EQ(panel.m_GetGemText->text(), "+" + std::to_string(c.gems));
+    EXPECT_EQ(panel.m_NewsletterText->activeSelf(), c.newsletter);
+    EXPECT_FALSE(GameInstance::S().m_CanDragMainMenuSlider);
+    CEventManager::Queue<CEventPlayer_OnPressBackButton>(false);
+    g.Frame();
+    EXPECT_FALSE(panel.m_GetGemScreen->activeSelf());
+    EXPECT_TRUE(GameInstance::S().m_CanDragMainMenuSlider);
+  }
+  CEventManager::Queue<CEventPlayer_OpenGetGemScreen>(0, false);
+  g.Frame();
+  EXPECT_FALSE(panel.IsScreenOpen()) << "nothing received, nothing shown";
+}
+
+TEST(NotEnoughPanel, AnIndexWithoutAPanelBlocksNothing) {
+  EconomyWorld g;
+  NotEnoughGoldGemScreen& panel = NotEnoughPanels(g);
+  GameInstance::S().m_CanDragMainMenuSlider = true;
+  CEventManager::Queue<CEventPlayer_NotEnoughCurrency>(2);
   g.Frame();
   EXPECT_FALSE(panel.IsScreenOpen());
   EXPECT_TRUE(GameInstance::S().m_CanDragMainMenuSlider);

@@ -58,6 +58,13 @@ struct Spent {
   std::vector<BigNumberValue> coins;
 };
 
+struct PanelsAsked {
+  PanelsAsked() { CEventManager::AddListener<CEventPlayer_NotEnoughCurrency>(this, &PanelsAsked::On); }
+  ~PanelsAsked() { CEventManager::RemoveListener<CEventPlayer_NotEnoughCurrency>(this, &PanelsAsked::On); }
+  void On(const CEventPlayer_NotEnoughCurrency& e) { indexes.push_back(e.m_ResourceIndex); }
+  std::vector<int> indexes;
+};
+
 TEST(GemShop, TheShippedTableListsThreeCoinPacksAndFourPremiumPacks) {
   EconomyWorld g;
   std::string error;
@@ -88,8 +95,11 @@ TEST(GemShop, TooFewGemsShowTheNoticeAndAskNothing) {
   Shop shop(g);
   CPlayerData::S().m_GemAmount = 49;
   shop.screen->m_NotEnoughGemText->SetActive(false);
+  PanelsAsked panels;
   shop.Item(0).OnPressButton();
+  g.Frame();
   EXPECT_TRUE(shop.screen->m_NotEnoughGemText->activeSelf());
+  EXPECT_EQ(panels.indexes, std::vector<int>{1}) << "the gems panel says where gems come from";
   EXPECT_FALSE(shop.screen->IsWaitingForServer());
   CPlayerData::S().m_GemAmount = 50;  // exactly the price is enough
   shop.Item(0).OnPressButton();

@@ -149,4 +149,34 @@ TEST(OfflineMoneyScreen, TheBackKeyClosesThePanelAwayFromTheMainMenu) {
   EXPECT_EQ(Report::Waiting(), 100.0f);
 }
 
+TEST(OfflineMoneyScreen, TheOpenReportKeepsTheBackKeyAwayFromTheMainMenu) {
+  EconomyWorld g;
+  Report r(g);
+  Report::SetEarning(10.0f);
+  r.Evaluate(600.0);
+  // The main menu becomes draggable on the same event that opens the report at sign-in.
+  GameInstance::S().m_CanDragMainMenuSlider = true;
+  g.Frame();
+  CEventManager::Queue<CEventPlayer_OnPressBackButton>(GameInstance::S().m_CanDragMainMenuSlider);
+  g.Frame();
+  EXPECT_FALSE(r.screen->IsOpen());
+  EXPECT_TRUE(GameInstance::S().m_CanDragMainMenuSlider);
+}
+
+TEST(OfflineMoneyScreen, ATotalHoldingAnEarlierAbsenceSaysSo) {
+  EconomyWorld g;
+  Report r(g);
+  r.screen->m_EarlierCoinsNote = &g.world.CreateObject("Earlier", r.panel);
+  Report::SetEarning(10.0f);
+  r.Evaluate(600.0);
+  EXPECT_FALSE(r.screen->m_EarlierCoinsNote->activeSelf()) << "all of it earned in this absence";
+  r.screen->OnPressCloseScreen();
+  r.Evaluate(0.0);
+  EXPECT_EQ(r.screen->m_CurrentOfflineTimeText->text(), "0min");
+  EXPECT_TRUE(r.screen->m_EarlierCoinsNote->activeSelf());
+  r.screen->OnPressClaim();
+  r.Evaluate(1200.0);
+  EXPECT_FALSE(r.screen->m_EarlierCoinsNote->activeSelf()) << "claimed coins are not waiting any more";
+}
+
 }  // namespace

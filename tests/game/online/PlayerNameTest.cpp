@@ -124,6 +124,22 @@ TEST_F(NameScreen, ClosingOnAnInvalidNameMakesARandomOneAndStaysOpen) {
   EXPECT_EQ(shopSign->text(), rename->m_UpdatedName);
 }
 
+TEST_F(NameScreen, TheBackKeyStepsOutOfTheQuestionAndOtherwiseSaysANameIsNeeded) {
+  CPlayerData::SetPlayerName("Shop One");
+  screen->OpenScreen();
+  screen->OnPressConfirmName();
+  g.Frame();  // the open screen holds the menu still
+  CEventManager::Queue<CEventPlayer_OnPressBackButton>(GameInstance::S().m_CanDragMainMenuSlider);
+  g.Frame(2);
+  EXPECT_FALSE(screen->m_ConfirmGroup->activeSelf());
+  EXPECT_TRUE(screen->m_ScreenGroup->activeSelf());
+  EXPECT_EQ(Error(), "");
+  CEventManager::Queue<CEventPlayer_OnPressBackButton>(GameInstance::S().m_CanDragMainMenuSlider);
+  g.Frame(2);
+  EXPECT_TRUE(screen->m_ScreenGroup->activeSelf()) << "the first run needs a name";
+  EXPECT_EQ(Error(), "Name your shop, then press Confirm");
+}
+
 TEST_F(NameScreen, AValidNameClosesTheScreenAndNamesTheShop) {
   CPlayerData::SetPlayerName("Shop One");
   screen->OpenScreen();

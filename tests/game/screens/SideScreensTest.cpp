@@ -63,6 +63,24 @@ TEST_F(SideScreensTest, RatingPromptNeedsMoreThanFiveThousandCoins) {
   EXPECT_FALSE(rate.m_IsScreenOpen);
 }
 
+TEST_F(SideScreensTest, TheBackKeyClosesTheRatingPromptAndNothingUnderIt) {
+  auto& rate = Logic<RateScreen>("RateLogic");
+  auto& quit = Logic<QuitGameScreen>("QuitGameLogic");
+  GameInstance::S().m_IsOnline = true;
+  CEventManager::Queue<CEventUI_OpenRateScreen>();
+  g.Frame(2);
+  ASSERT_TRUE(rate.m_IsScreenOpen);
+  CEventManager::Queue<CEventPlayer_OnPressBackButton>(GameInstance::S().m_CanDragMainMenuSlider);
+  g.Frame(2);
+  EXPECT_FALSE(rate.m_IsScreenOpen);
+  EXPECT_FALSE(rate.m_ScreenGroup->activeSelf());
+  EXPECT_FALSE(quit.m_IsScreenOpen) << "one press closes one screen";
+  EXPECT_TRUE(GameInstance::S().m_CanDragMainMenuSlider);
+  CEventManager::Queue<CEventPlayer_OnPressBackButton>(GameInstance::S().m_CanDragMainMenuSlider);
+  g.Frame(2);
+  EXPECT_TRUE(quit.m_IsScreenOpen) << "the next press, at the main menu, asks to quit";
+}
+
 TEST_F(SideScreensTest, FeedbackMailIsEscaped) {
   EXPECT_EQ(RateScreen::FeedbackMailUrl("feedback@lumen.example"),
             "mailto:feedback@lumen.example?subject=TCG%20Lumen%20Monster%20Card%20Feedback"
