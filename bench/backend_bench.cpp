@@ -30,6 +30,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kTopEntries = 1'000'000;
+constexpr int kPlayersPerClient = 64;
 
 int Clients() {
   const char* text = std::getenv("LUMEN_BENCH_CLIENTS");
@@ -129,12 +130,18 @@ void Run(benchmark::State& state, const std::string& name, Body&& body) {
   all.insert(all.end(), latencies.begin(), latencies.end());
 }
 
-// Sign-in, then the seven reads the game sends after it.
+// Sign-in, then the seven reads the game sends after it. The players exist before the timing starts (the game
+// signs in a known player at almost every start), so whichever server runs first does not pay for creating them.
 void BM_SignInSequence(benchmark::State& state) {
   const std::string prefix = "signin-" + std::to_string(state.thread_index()) + "-";
+  {
+    std::vector<double> ignored;
+    Caller creator(ignored);
+    for (int id = 0; id < kPlayersPerClient; ++id) creator.SignIn(prefix + std::to_string(id));
+  }
   int i = 0;
   Run(state, "SignInSequence", [&](Caller& c) {
-    const std::string ticket = c.SignIn(prefix + std::to_string(i++ % 64));
+    const std::string ticket = c.SignIn(prefix + std::to_string(i++ % kPlayersPerClient));
     if (ticket.empty()) return;
     c.Function(ticket, "GetServerTimeNow");
     c.Function(ticket, "GetGameStartTimestamp");

@@ -23,7 +23,8 @@ bench_bin=$build/bench/lumen_bench_backend
 stages=${LUMEN_BENCH_STAGES:-health sqlite postgresql scale}
 seconds=${LUMEN_BENCH_SECONDS:-5}
 wrk_threads=${LUMEN_BENCH_WRK_THREADS:-8}
-for tool in wrk nginx; do
+echo "cores: $(nproc) ($(taskset -pc $$ | sed 's/.*: //')), load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
+for tool in wrk nginx ss; do
   command -v "$tool" >/dev/null || { echo "backend_load: $tool is missing (run scripts/setup)" >&2; exit 1; }
 done
 pgbin=/usr/lib/postgresql/15/bin
@@ -61,13 +62,23 @@ stop_servers() {
   pids=()
 }
 
+# A port nobody listens on.
+free_port() {
+  local port
+  while :; do
+    port=$((20000 + RANDOM % 30000))
+    ss -Htln "sport = :$port" | grep -q . || { echo "$port"; return; }
+  done
+}
+
 # start_nginx NAME BODY: nginx with the http block BODY (@PORT@ in it: a free port); sets $nginx_port.
+# One worker per core this script may use (nginx's "auto" counts the machine's cores, not a taskset's).
 start_nginx() {
-  nginx_port=$((20000 + RANDOM % 30000))
+  nginx_port=$(free_port)
   mkdir -p "$work/$1"
   printf 'ok' > "$work/$1/healthz"
   cat > "$work/$1/nginx.conf" <<CONF
-worker_processes auto;
+worker_processes $(nproc);
 daemon off;
 user root;
 pid $work/$1/nginx.pid;
@@ -82,7 +93,9 @@ http {
 CONF
   nginx -p "$work/$1" -c "$work/$1/nginx.conf" -e "$work/$1/error.log" &
   pids+=($!)
-  for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$nginx_port/" && break; sleep 0.05; done
+  for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$nginx_port/" && return; sleep 0.05; done
+  echo "backend_load: nginx did not start, see $work/$1/error.log" >&2
+  exit 1
 }
 
 # wrk_line LABEL URL CONNECTIONS: one line of requests/s and latency percentiles.
