@@ -1,5 +1,6 @@
 #include "backend/server/LumenServer.h"
 
+#include <sched.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -43,6 +44,15 @@ HttpResponse HttpLayerError(int status) {
   }
 }
 
+// The cores this process may run on (a taskset or a container's share), not the machine's: socket threads beyond
+// them only take turns on the same cores.
+int UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 HttpLimits LimitsOf(const Config::Http& http) {
   HttpLimits limits;
   limits.maxBodyBytes = http.maxBodyBytes;
@@ -50,8 +60,7 @@ HttpLimits LimitsOf(const Config::Http& http) {
   limits.requestTimeout = std::chrono::seconds(http.readTimeoutSeconds);
   limits.idleTimeout = std::chrono::seconds(http.keepAliveSeconds);
   limits.keepAliveMaxRequests = http.keepAliveMaxRequests;
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  limits.ioThreads = http.ioThreads > 0 ? http.ioThreads : std::min(cores, 16);
+  limits.ioThreads = http.ioThreads > 0 ? http.ioThreads : std::min(UsableCores(), 16);
   limits.workers = http.threads;
   limits.maxQueued = static_cast<std::size_t>(http.maxQueued);
   return limits;

@@ -12,7 +12,6 @@
 #include "backend/protocol/GameServiceToken.h"
 #include "backend/server/LumenServer.h"
 #include "engine/core/World.h"
-#include "engine/platform/WebRequest.h"
 #include "engine/services/GameServices.h"
 
 namespace {
@@ -97,16 +96,17 @@ EmbeddedBackend::EmbeddedBackend(const Options& options) {
   serverOptions.testMode = options.testMode;
   // The game's standard output belongs to its scripted dumps; the server speaks on the error stream.
   serverOptions.logger = std::make_shared<spdlog::logger>("server", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+  // One player: the game sends a handful of requests at once at start, and SQLite serves them in moments, so
+  // one socket thread, a few handler threads and a few readers are plenty (a server's defaults are for crowds).
   serverOptions.configOverrides = {
       {"gameService",
-       {{"googleSecret", m_Keys.googleSecret}, {"gameCenterKeys", {{m_Keys.gameCenterKeyUrl, m_Keys.gameCenterPublicKey}}}}}};
+       {{"googleSecret", m_Keys.googleSecret}, {"gameCenterKeys", {{m_Keys.gameCenterKeyUrl, m_Keys.gameCenterPublicKey}}}}},
+      {"http", {{"ioThreads", 1}, {"threads", 4}}},
+      {"database", {{"poolSize", 2}}}};
   m_Server = std::make_unique<backend::server::LumenServer>(serverOptions);
+  // Start returns with the port bound and listening: the game's first requests wait in its queue until the
+  // server's thread takes them.
   m_Server->Start();
-  // The game talks to it at once; wait (briefly) until it really serves.
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const auto request = engine::WebRequest::Get(Url() + "/healthz");
-    if (request->WaitFor(std::chrono::seconds(2)) && !request->bytes().empty()) break;
-  }
 }
 
 EmbeddedBackend::~EmbeddedBackend() {

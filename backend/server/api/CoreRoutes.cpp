@@ -21,7 +21,11 @@ namespace {
 
 JsonHandler SignIn(Route route) {
   return [route](const RequestContext& r) -> nlohmann::json {
-    return SignInService::SignIn(r.server, route, r.body, r.remoteAddress, r.nowMs);
+    auto result = SignInService::SignIn(r.server, route, r.body, r.remoteAddress, r.nowMs);
+    // The game's next call brings this ticket: this instance knows it is valid without asking the database.
+    r.tickets.Remember(result.sessionTicket, result.playerId,
+                       r.nowMs + r.server.config.TicketLifetimeSeconds() * 1000);
+    return result;
   };
 }
 

@@ -93,7 +93,7 @@ void Router::Add(const std::string& path, JsonHandler handler, bool authenticate
       const nlohmann::json body = ParseBody(req.body);
       const std::string address =
           proxies->ClientAddress(req.remoteAddress, std::string(req.Header("X-Forwarded-For")));
-      const RequestContext request{context, playerId, body, address, now};
+      const RequestContext request{context, playerId, body, address, now, *tickets};
       res = Answer(200, handler(request));
     } catch (const ApiError& error) {
       res = Answer(error.HttpStatus(), error.ToJson());

@@ -21,6 +21,7 @@ struct RequestContext {
   const nlohmann::json& body;
   const std::string& remoteAddress;
   std::int64_t nowMs;
+  TicketCache& tickets;
 };
 
 // A handler answers the JSON of a 200 answer or throws protocol::ApiError; any other exception becomes a

@@ -33,9 +33,17 @@ bool SignInLimiter::Allows(Database& db, const std::string& identity, const std:
 bool SignInLimiter::Allows(Transaction& tx, const std::string& identity, const std::string& address,
                            std::int64_t nowMs) const {
   const std::int64_t windowStart = nowMs - m_Limits.windowSeconds * 1000;
-  const bool identityOk =
-      identity.empty() || FailuresIn(tx, "id:" + identity, windowStart) < m_Limits.maxFailuresPerIdentity;
-  return identityOk && FailuresIn(tx, "addr:" + address, windowStart) < m_Limits.maxFailuresPerAddress;
+  const std::string addressBucket = "addr:" + address;
+  if (identity.empty()) return FailuresIn(tx, addressBucket, windowStart) < m_Limits.maxFailuresPerAddress;
+  // Both buckets in one statement: it runs in every sign-in.
+  const std::string identityBucket = "id:" + identity;
+  std::int64_t identityFailures = 0;
+  std::int64_t addressFailures = 0;
+  for (const auto& row : tx.Query("SELECT bucket, failures FROM auth_failures WHERE bucket IN (?, ?) AND window_start_ms > ?",
+                                  {identityBucket, addressBucket, windowStart})) {
+    (row.Text(0) == identityBucket ? identityFailures : addressFailures) = row.Int(1);
+  }
+  return identityFailures < m_Limits.maxFailuresPerIdentity && addressFailures < m_Limits.maxFailuresPerAddress;
 }
 
 void SignInLimiter::RecordFailure(Database& db, const std::string& identity, const std::string& address,

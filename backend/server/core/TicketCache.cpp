@@ -20,7 +20,7 @@ std::optional<std::string> TicketCache::Resolve(Database& db, const std::string&
     return db.WithReadTransaction([&](Transaction& tx) { return Sessions::Resolve(tx, ticket, nowMs); });
   }
   const std::string key = SecureRandom::Sha256Hex(ticket);
-  Shard& shard = m_Shards[std::hash<std::string>{}(key) % kShards];
+  Shard& shard = ShardOf(key);
   const auto now = Clock::now();
   {
     const std::lock_guard lock(shard.mutex);
@@ -36,13 +36,28 @@ std::optional<std::string> TicketCache::Resolve(Database& db, const std::string&
   }
   const auto stored = db.WithReadTransaction([&](Transaction& tx) { return Sessions::Find(tx, ticket); });
   if (!stored || stored->expiresMs <= nowMs) return std::nullopt;
+  Keep(shard, key, Entry{stored->playerId, stored->expiresMs, now});
+  return stored->playerId;
+}
+
+void TicketCache::Remember(const std::string& ticket, const std::string& playerId, std::int64_t expiresMs) {
+  if (m_Lifetime.count() <= 0 || ticket.empty() || ticket.size() > kMaxTicketLength) return;
+  const std::string key = SecureRandom::Sha256Hex(ticket);
+  Keep(ShardOf(key), key, Entry{playerId, expiresMs, Clock::now()});
+}
+
+TicketCache::Shard& TicketCache::ShardOf(const std::string& key) {
+  return m_Shards[std::hash<std::string>{}(key) % kShards];
+}
+
+void TicketCache::Keep(Shard& shard, const std::string& key, Entry entry) {
   const std::lock_guard lock(shard.mutex);
   if (shard.entries.size() >= m_ShardCapacity) {
-    std::erase_if(shard.entries, [&](const auto& entry) { return now - entry.second.seen >= m_Lifetime; });
+    const auto now = Clock::now();
+    std::erase_if(shard.entries, [&](const auto& e) { return now - e.second.seen >= m_Lifetime; });
     if (shard.entries.size() >= m_ShardCapacity) shard.entries.clear();
   }
-  shard.entries[key] = Entry{stored->playerId, stored->expiresMs, now};
-  return stored->playerId;
+  shard.entries[key] = std::move(entry);
 }
 
 }  // namespace backend::server

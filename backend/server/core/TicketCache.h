@@ -22,6 +22,8 @@ class TicketCache {
 
   // The ticket's player, from the cache or else from the database; nullopt when unknown or expired.
   std::optional<std::string> Resolve(Database& db, const std::string& ticket, std::int64_t nowMs);
+  // A ticket this instance has just issued (and committed).
+  void Remember(const std::string& ticket, const std::string& playerId, std::int64_t expiresMs);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -35,6 +37,9 @@ class TicketCache {
     std::unordered_map<std::string, Entry> entries;
   };
   static constexpr std::size_t kShards = 16;
+
+  Shard& ShardOf(const std::string& key);
+  void Keep(Shard& shard, const std::string& key, Entry entry);
 
   const std::chrono::milliseconds m_Lifetime;
   const std::size_t m_ShardCapacity;

@@ -59,6 +59,7 @@ bool PostgresConnection::IsBroken() const { return PQstatus(m_Conn) != CONNECTIO
 
 bool PostgresConnection::Reconnect() {
   m_Prepared.clear();
+  m_CommitInFlight = false;
   PQreset(m_Conn);
   return PQstatus(m_Conn) == CONNECTION_OK;
 }
@@ -72,6 +73,7 @@ void PostgresConnection::Fail(PGresult* result, std::string_view what) {
 }
 
 void PostgresConnection::ExecScript(const std::string& sql) {
+  Settle();
   PGresult* result = PQexec(m_Conn, sql.c_str());
   const auto status = PQresultStatus(result);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result, "PostgreSQL");
@@ -86,9 +88,33 @@ void PostgresConnection::UseReadCommitted() {
   }
 }
 
-void PostgresConnection::Begin(std::string beginSql) { m_PendingBegin = std::move(beginSql); }
+void PostgresConnection::Begin(std::string beginSql) {
+  Settle();
+  m_PendingBegin = std::move(beginSql);
+}
+
+void PostgresConnection::CommitReadOnly() {
+  Settle();
+  if (PQsendQuery(m_Conn, "COMMIT") == 1) {
+    m_CommitInFlight = true;
+  } else {
+    ExecScript("COMMIT");
+  }
+}
+
+void PostgresConnection::Settle() {
+  if (!m_CommitInFlight) return;
+  m_CommitInFlight = false;
+  while (PGresult* result = PQgetResult(m_Conn)) {
+    if (PQresultStatus(result) != PGRES_COMMAND_OK) {
+      spdlog::warn("postgresql: a read-only commit failed: {}", PQresultErrorMessage(result));
+    }
+    PQclear(result);
+  }
+}
 
 PGresult* PostgresConnection::Run(std::string_view sql, const SqlParams& params) {
+  Settle();
   const std::string key(sql);
   auto it = m_Prepared.find(key);
   const bool prepare = it == m_Prepared.end();

@@ -33,6 +33,9 @@ class PostgresConnection final : public Transaction {
 
   // Runs SQL text without parameters (BEGIN, COMMIT, a migration script of several statements).
   void ExecScript(const std::string& sql);
+  // Ends a read-only transaction without waiting for the answer: its results are all read, so nothing can go
+  // wrong that the caller would act on. The connection's next use reads the answer first.
+  void CommitReadOnly();
   // After a lost connection: reconnects, forgetting the prepared statements. False when that fails too.
   bool Reconnect();
   [[nodiscard]] bool IsBroken() const;
@@ -44,10 +47,13 @@ class PostgresConnection final : public Transaction {
   pg_result* RunAfterBegin(const std::string& key, const std::string& translated, const std::string& name,
                            bool prepare, const std::vector<const char*>& values);
   [[noreturn]] void Fail(pg_result* result, std::string_view what);
+  // Reads the answer of a COMMIT sent by CommitReadOnly, if one is still due.
+  void Settle();
 
   pg_conn* m_Conn = nullptr;
   std::unordered_map<std::string, std::string> m_Prepared;  // SQL -> statement name
   std::string m_PendingBegin;
+  bool m_CommitInFlight = false;
 };
 
 }  // namespace backend::server

@@ -51,7 +51,11 @@ void PostgresDatabase::RunTransaction(const std::function<void(Transaction&)>& b
         return;
       }
       committing = true;
-      connection->ExecScript("COMMIT");
+      if (readOnly) {
+        connection->CommitReadOnly();
+      } else {
+        connection->ExecScript("COMMIT");
+      }
       return;
     } catch (const DbError& error) {
       // A failed COMMIT has already ended the transaction.
