@@ -85,14 +85,12 @@ void BackendLogin::OnEnable() {
   if (!m_IsInstance) return;
   CEventManager::AddListener(this, &BackendLogin::OnGameDataFinishLoaded);
   CEventManager::AddListener(this, &BackendLogin::OnReconnectLogin);
-  CEventManager::AddListener(this, &BackendLogin::OnReconnectSuccess);
 }
 
 void BackendLogin::OnDisable() {
   if (!m_IsInstance) return;
   CEventManager::RemoveListener(this, &BackendLogin::OnGameDataFinishLoaded);
   CEventManager::RemoveListener(this, &BackendLogin::OnReconnectLogin);
-  CEventManager::RemoveListener(this, &BackendLogin::OnReconnectSuccess);
 }
 
 // ---- sign-in
@@ -527,10 +525,8 @@ void BackendLogin::OnReconnectLogin(const CServerEvent_ReconnectLogin& evt) {
   }
 }
 
-// The server answers again after the game went offline: sign in without a restart.
-void BackendLogin::OnReconnectSuccess(const CServerEvent_ReconnectSuccess&) {
-  if (!PlayerLoginIsValid() && !m_OfflineMode) {
-    m_LoginFailTryAgainAmount = 0;
-    StartLogin(false);
-  }
+void BackendLogin::SignInAgain() {
+  if (PlayerLoginIsValid() || m_OfflineMode) return;
+  m_LoginFailTryAgainAmount = 0;
+  StartLogin(false);
 }

@@ -87,6 +87,8 @@ class BackendLogin final : public CSingleton<BackendLogin> {
   void RestartGame();
   static void TestConnectionValid();
   void OnLoadCloudDataComplete();
+  // The server answers again after the game went offline: sign in without a restart.
+  void SignInAgain();
   static void UpdateUserDisplayName(const std::string& displayName);
 
   // ---- server time (6.2)
@@ -133,7 +135,6 @@ class BackendLogin final : public CSingleton<BackendLogin> {
  private:
   void OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& evt);
   void OnReconnectLogin(const CServerEvent_ReconnectLogin& evt);
-  void OnReconnectSuccess(const CServerEvent_ReconnectSuccess& evt);
   void EvaluateLoading();
   void SignInSucceeded(const BackendSignInResult& result);
   void RetryDeviceSignIn();

@@ -45,7 +45,13 @@ void NoInternetConnectionScreen::OnDisable() {
 
 void NoInternetConnectionScreen::OnLoginFailed(const CServerEvent_LoginFailed&) { OnConnectionError(); }
 void NoInternetConnectionScreen::OnReconnectLogin(const CServerEvent_ReconnectLogin&) { OnConnectionError(); }
-void NoInternetConnectionScreen::OnReconnectSuccess(const CServerEvent_ReconnectSuccess&) { OnConnected(); }
+void NoInternetConnectionScreen::OnReconnectSuccess(const CServerEvent_ReconnectSuccess&) {
+  // Only a game that went offline signs in on a probe's success: any other probe answers while a sign-in
+  // (by device or through the game service) is already on its way.
+  if (Offline().stayOffline)
+    if (BackendLogin* login = BackendLogin::S().m_Instance; login != nullptr) login->SignInAgain();
+  OnConnected();
+}
 void NoInternetConnectionScreen::OnFinishBackendDataLoading(const CServerEvent_FinishBackendDataLoading&) {
   OnConnected();
 }

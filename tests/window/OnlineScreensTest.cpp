@@ -107,4 +107,16 @@ TEST_F(OnlineScreens, TheLeaderboardPlacesThePlayerAndTheSeasonPopupShowsTheCham
   EXPECT_GT(popup.MeanDifference(before, PixelsOf("SeasonRewardCanvas/MonthlyLeaderboardRewardScreen/Top100/Card")), 10.0);
 }
 
+TEST_F(OnlineScreens, TheAlreadyLinkedDevicePromptAsksOverTheGame) {
+  w.world.Find("OnlineCanvas/LoadingScreen/Group")->SetActive(false);
+  Seconds(0.2);
+  const Pixels before = Shot("online_before_link_prompt");
+  CEventManager::Queue<CServerEvent_DeviceAlreadyLinkedPrompt>();
+  Seconds(0.3);
+  const Pixels prompt = Shot("online_link_prompt");
+  const std::string panel = "AccountLinkCanvas/AccountLinkingErrorPromptScreen/DevicePrompt/Panel";
+  EXPECT_GT(prompt.MeanDifference(before, PixelsOf(panel)), 10.0);
+  EXPECT_GT(prompt.MeanDifference(before, PixelsOf(panel + "/Content/Emblem")), 10.0);
+}
+
 }  // namespace

@@ -29,6 +29,7 @@ engine::GameObject& OnlineOverlayCanvas(engine::World& world) {
 void BuildOnlineOverlays(engine::World& world) {
   BuildLeaderboardScreen(world, OwnCanvas(world, "LeaderboardCanvas", kSlideInOrder));
   BuildMonthlyRewardScreen(world, OwnCanvas(world, "SeasonRewardCanvas", kPopupOrder));
+  BuildAccountLinkingPrompt(world, OwnCanvas(world, "AccountLinkCanvas", kPopupOrder));
   BuildUpdatingServerScreen(world);
   BuildNoConnectionScreen(world);
   BuildLoadingScreen(world);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,10 @@
 #include "game/player/CPlayerData.h"
 #include "game/player/CloudSaveData.h"
 #include "game/screens/NoInternetConnectionScreen.h"
+#include "game/services/GameServiceManager.h"
 #include "game/services/TouchManager.h"
+#include "apps/lumen/host/EmbeddedBackend.h"
+#include "engine/services/GameServices.h"
 #include "tests/e2e/online/OnlineGame.h"
 #include "TestDatabase.h"
 
@@ -387,6 +391,147 @@ TEST_F(OnlineFlow, AFirstSeasonPlayerIsNotToldANewSeasonBegan) {
   EXPECT_FALSE(shown);
   const auto scope = game.Enter();
   EXPECT_TRUE(CPlayerData::S().m_ChampionCardCollectedList.empty());
+}
+
+// A device whose id another shop holds is asked whether to move here; only "Move here" asks the server.
+TEST_F(OnlineFlow, TheAlreadyLinkedDevicePromptMovesTheDeviceOnlyWhenAsked) {
+  TestServer server(folder_ / "server");
+  OnlineGame game(folder_ / "device", server.Url());
+  ASSERT_TRUE(game.RunUntil(Loaded, 15.0));
+  game.Run(3.0);
+  const std::string prompt = "AccountLinkCanvas/AccountLinkingErrorPromptScreen/DevicePrompt";
+  for (const char* button : {"Second", "First"}) {  // Cancel, then Move here
+    engine::LogCapture log;
+    {
+      const auto scope = game.Enter();
+      CEventManager::Queue<CServerEvent_DeviceAlreadyLinkedPrompt>();
+    }
+    game.Run(0.1);
+    ASSERT_TRUE(Active(game.world(), prompt.c_str())) << button;
+    {
+      const auto scope = game.Enter();
+      EXPECT_FALSE(GameInstance::S().m_CanDragMainMenuSlider) << button;
+    }
+    ASSERT_TRUE(engine::Button::Press(*game.world().Find(prompt + "/Panel/Content/Buttons/" + button))) << button;
+    game.Run(0.5);
+    EXPECT_FALSE(Active(game.world(), prompt.c_str())) << button;
+    const auto scope = game.Enter();
+    EXPECT_TRUE(GameInstance::S().m_CanDragMainMenuSlider) << button;
+    // The device is this shop's own, so the server takes the forced link as it stands.
+    EXPECT_EQ(log.Contains("Device linked to the account"), std::string(button) == "First") << button;
+  }
+}
+
+// The game-service paths, against the game's own embedded server: its keys sign what the stand-in hands out.
+class GameServiceFlow : public OnlineFlow {
+ protected:
+  void SetUp() override {
+    OnlineFlow::SetUp();
+    server_ = std::make_unique<EmbeddedBackend>(EmbeddedBackend::Options{folder_ / "host", false});
+  }
+  void TearDown() override {
+    server_.reset();
+    OnlineFlow::TearDown();
+  }
+  // A game in `device`'s folder whose game-service player is `player`, its stored sign-in method `method`
+  // (-1: none stored, a fresh install).
+  std::unique_ptr<OnlineGame> Game(const std::string& device, engine::RuntimePlatform platform,
+                                   const std::string& player, int method) {
+    return std::make_unique<OnlineGame>(folder_ / device, server_->Url(), platform, [&](engine::World& world) {
+      server_->InstallIssuer(world);
+      engine::GameServices::Of(world).behaviour().playerId = player;
+      if (method >= 0) engine::Prefs::Current().SetInt("SignInMethod", method);
+    });
+  }
+  // Signs the game's player in to the game service from the settings, which links it to the shop.
+  static bool LinkGameService(OnlineGame& game) {
+    {
+      const auto scope = game.Enter();
+      GameServiceManager::Instance()->ConnectGameService();
+    }
+    return game.RunUntil([] { return engine::Prefs::Current().GetInt("SignInMethod", -1) == 0; }, 10.0);
+  }
+  static std::string SignedInAs(OnlineGame& game) {
+    const auto scope = game.Enter();
+    return BackendLogin::PlayerBackendID();
+  }
+
+  std::unique_ptr<EmbeddedBackend> server_;
+};
+
+TEST_F(GameServiceFlow, AGoogleAccountLinkedOnOneDeviceOpensTheSameShopOnAnother) {
+  std::string shop;
+  {
+    auto first = Game("first", engine::RuntimePlatform::Android, "g-owner", -1);
+    ASSERT_TRUE(first->RunUntil(Loaded, 15.0));
+    shop = SignedInAs(*first);
+    ASSERT_TRUE(LinkGameService(*first));
+    const auto scope = first->Enter();
+    CPlayerData::S().m_FamePoint = 1234;
+    CloudSaveData::SaveCloudData();
+    first->Run(0.5);
+    first->Quit();
+  }
+  for (int start = 0; start < 2; ++start) {
+    // A new phone whose player chose the game service: no account of its own is made, the Google account's
+    // shop opens with its cloud copy, and the choice holds at the next start.
+    engine::LogCapture log;
+    auto phone = Game("phone", engine::RuntimePlatform::Android, "g-owner", start == 0 ? 0 : -1);
+    ASSERT_TRUE(phone->RunUntil(Loaded, 15.0)) << start;
+    phone->Run(1.0);
+    EXPECT_EQ(SignedInAs(*phone), shop) << start;
+    const auto scope = phone->Enter();
+    EXPECT_EQ(CPlayerData::S().m_FamePoint, 1234) << start;
+    EXPECT_EQ(engine::Prefs::Current().GetInt("SignInMethod", -1), 0) << start;
+    // The shop has a device of its own; this one's id is refused, only logged, and no prompt comes.
+    EXPECT_TRUE(log.Contains("Device link refused")) << start;
+    EXPECT_FALSE(Active(phone->world(), "AccountLinkCanvas/AccountLinkingErrorPromptScreen/DevicePrompt")) << start;
+    phone->Quit();
+  }
+}
+
+TEST_F(GameServiceFlow, AGameCenterAccountRestoresItsShopAndALinkToItFromAnotherShopRestartsOnceIntoIt) {
+  std::string shop;
+  {
+    auto first = Game("first", engine::RuntimePlatform::IPhonePlayer, "gc-owner", -1);
+    ASSERT_TRUE(first->RunUntil(Loaded, 15.0));
+    shop = SignedInAs(*first);
+    ASSERT_TRUE(LinkGameService(*first));
+    const auto scope = first->Enter();
+    CPlayerData::S().m_FamePoint = 4321;
+    CloudSaveData::SaveCloudData();
+    first->Run(0.5);
+    first->Quit();
+  }
+  {
+    // A new phone signing in with the same Game Center player opens the same shop and its cloud copy.
+    auto phone = Game("phone", engine::RuntimePlatform::IPhonePlayer, "gc-owner", 0);
+    ASSERT_TRUE(phone->RunUntil(Loaded, 15.0));
+    phone->Run(0.5);
+    EXPECT_EQ(SignedInAs(*phone), shop);
+    const auto scope = phone->Enter();
+    EXPECT_EQ(CPlayerData::S().m_FamePoint, 4321);
+    phone->Quit();
+  }
+  // A third phone with a shop of its own links the same Game Center player: the player belongs to the first
+  // shop, so the game signs out, restarts once and signs in through Game Center to it.
+  auto third = Game("third", engine::RuntimePlatform::IPhonePlayer, "gc-owner", -1);
+  ASSERT_TRUE(third->RunUntil(Loaded, 15.0));
+  ASSERT_NE(SignedInAs(*third), shop);
+  third->Run(1.0);  // the player reaches the settings
+  int reloads = 0;
+  {
+    const auto scope = third->Enter();
+    third->world().AddSceneLoadedListener([&reloads](const std::string&) { ++reloads; });
+    GameServiceManager::Instance()->ConnectGameService();
+  }
+  ASSERT_TRUE(third->RunUntil([&] { return reloads > 0; }, 10.0));
+  ASSERT_TRUE(third->RunUntil([&] { return Loaded() && BackendLogin::PlayerBackendID() == shop; }, 20.0));
+  third->Run(3.0);
+  EXPECT_EQ(reloads, 1);
+  const auto scope = third->Enter();
+  EXPECT_EQ(engine::Prefs::Current().GetInt("SignInMethod", -1), 0);
+  EXPECT_EQ(CPlayerData::S().m_FamePoint, 4321);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OnlineFlowOnEngine,

@@ -41,7 +41,8 @@ int TestServer::Admin(std::initializer_list<std::string> args) const {
   return backend::server::RunAdmin(static_cast<int>(argv.size()), argv.data());
 }
 
-OnlineGame::OnlineGame(std::filesystem::path dataFolder, std::string backendUrl, engine::RuntimePlatform platform) {
+OnlineGame::OnlineGame(std::filesystem::path dataFolder, std::string backendUrl, engine::RuntimePlatform platform,
+                       const std::function<void(engine::World&)>& beforeStart) {
   engine::WorldOptions options;
   options.dataFolder = std::move(dataFolder);
   options.app.platform = platform;
@@ -51,6 +52,10 @@ OnlineGame::OnlineGame(std::filesystem::path dataFolder, std::string backendUrl,
   world_ = std::make_unique<engine::World>(GameWorldOptions(std::move(options)));
   host_ = std::make_unique<engine::HeadlessHost>(*world_);
   RegisterGameScenes(*world_);
+  if (beforeStart) {
+    const engine::World::Scope scope(*world_);
+    beforeStart(*world_);
+  }
   world_->LoadScene("Start");
 }
 

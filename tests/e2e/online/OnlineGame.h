@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,8 +36,10 @@ class TestServer {
 // One installation of the game: its data folder, its world with the Start scene, run at 60 frames a second.
 class OnlineGame {
  public:
+  // `beforeStart` sees the world before its first scene (the game-service stand-in, the preferences).
   OnlineGame(std::filesystem::path dataFolder, std::string backendUrl,
-             engine::RuntimePlatform platform = engine::RuntimePlatform::Android);
+             engine::RuntimePlatform platform = engine::RuntimePlatform::Android,
+             const std::function<void(engine::World&)>& beforeStart = {});
   ~OnlineGame();
   void Run(double seconds);
   // Runs until the condition holds or the game time runs out; answers whether it held.
