@@ -456,22 +456,27 @@ class GameServiceFlow : public OnlineFlow {
     return BackendLogin::PlayerBackendID();
   }
 
+  // A fresh install on `platform` that links the game-service player `player` and keeps `fame` in its cloud
+  // copy; answers its shop's id, or "" when a step failed.
+  std::string LinkedShop(engine::RuntimePlatform platform, const std::string& player, int fame) {
+    auto first = Game("first", platform, player, -1);
+    if (!first->RunUntil(Loaded, 15.0)) return "";
+    const std::string shop = SignedInAs(*first);
+    if (!LinkGameService(*first)) return "";
+    const auto scope = first->Enter();
+    CPlayerData::S().m_FamePoint = fame;
+    CloudSaveData::SaveCloudData();
+    first->Run(0.5);
+    first->Quit();
+    return shop;
+  }
+
   std::unique_ptr<EmbeddedBackend> server_;
 };
 
 TEST_F(GameServiceFlow, AGoogleAccountLinkedOnOneDeviceOpensTheSameShopOnAnother) {
-  std::string shop;
-  {
-    auto first = Game("first", engine::RuntimePlatform::Android, "g-owner", -1);
-    ASSERT_TRUE(first->RunUntil(Loaded, 15.0));
-    shop = SignedInAs(*first);
-    ASSERT_TRUE(LinkGameService(*first));
-    const auto scope = first->Enter();
-    CPlayerData::S().m_FamePoint = 1234;
-    CloudSaveData::SaveCloudData();
-    first->Run(0.5);
-    first->Quit();
-  }
+  const std::string shop = LinkedShop(engine::RuntimePlatform::Android, "g-owner", 1234);
+  ASSERT_FALSE(shop.empty());
   for (int start = 0; start < 2; ++start) {
     // A new phone whose player chose the game service: no account of its own is made, the Google account's
     // shop opens with its cloud copy, and the choice holds at the next start.
@@ -491,18 +496,8 @@ TEST_F(GameServiceFlow, AGoogleAccountLinkedOnOneDeviceOpensTheSameShopOnAnother
 }
 
 TEST_F(GameServiceFlow, AGameCenterAccountRestoresItsShopAndALinkToItFromAnotherShopRestartsOnceIntoIt) {
-  std::string shop;
-  {
-    auto first = Game("first", engine::RuntimePlatform::IPhonePlayer, "gc-owner", -1);
-    ASSERT_TRUE(first->RunUntil(Loaded, 15.0));
-    shop = SignedInAs(*first);
-    ASSERT_TRUE(LinkGameService(*first));
-    const auto scope = first->Enter();
-    CPlayerData::S().m_FamePoint = 4321;
-    CloudSaveData::SaveCloudData();
-    first->Run(0.5);
-    first->Quit();
-  }
+  const std::string shop = LinkedShop(engine::RuntimePlatform::IPhonePlayer, "gc-owner", 4321);
+  ASSERT_FALSE(shop.empty());
   {
     // A new phone signing in with the same Game Center player opens the same shop and its cloud copy.
     auto phone = Game("phone", engine::RuntimePlatform::IPhonePlayer, "gc-owner", 0);
