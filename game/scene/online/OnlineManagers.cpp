@@ -1,11 +1,17 @@
 #include "game/scene/online/OnlineManagers.h"
 
+#include <chrono>
+#include <iostream>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/headless/DumpRegistry.h"
+#include "engine/platform/WebRequest.h"
 #include "game/core/GameInstance.h"
+#include "game/online/BackendConnection.h"
 #include "game/online/BackendLogin.h"
 #include "game/online/OnlineSeams.h"
 #include "game/player/CPlayerData.h"
@@ -51,6 +57,24 @@ nlohmann::json BackendDump() {
           {"noConnectionShown", Shown("OnlineCanvas/NoInternetConnectionScreen/Group")}};
 }
 
+// For a script whose server comes back while it runs: waits, in real time and for a minute at most, until the
+// game's server answers its health document. The dumps before it are flushed first, so whoever watches the
+// output (and brings the server back) sees them while this one waits.
+nlohmann::json ServerDump() {
+  std::cout.flush();
+  const std::string url = BackendConnection::Current().ProbeUrl();
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + std::chrono::seconds(60);
+  bool reachable = false;
+  while (!url.empty() && !reachable && std::chrono::steady_clock::now() < deadline) {
+    const auto request = engine::WebRequest::Get(url);
+    reachable = request->WaitFor(std::chrono::seconds(2)) && !request->bytes().empty();
+    if (!reachable) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return {{"url", url}, {"reachable", reachable}, {"waitedSeconds", waited}};
+}
+
 }  // namespace
 
 void BuildOnlineManagers(engine::World& world, engine::GameObject& managers) {
@@ -62,4 +86,5 @@ void BuildOnlineManagers(engine::World& world, engine::GameObject& managers) {
   world.CreateObject("AchievementManager", &managers).AddComponent<AchievementManager>();
   world.CreateObject("DeepLinkManager", &managers).AddComponent<DeepLinkManager>();
   engine::DumpRegistry::Of(world).Register("backend", BackendDump);
+  engine::DumpRegistry::Of(world).Register("server", ServerDump);
 }

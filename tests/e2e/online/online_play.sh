@@ -2,7 +2,7 @@
 # Usage: online_play.sh LUMEN LUMEN_SERVER SCRIPT_DIR
 # The game headless against a lumen-server process in test mode: a fresh install loads, the operator's grant
 # arrives once, a newer version on the server stops on the update panel, and a server that is down gives the
-# no-connection path.
+# no-connection path until the server comes back.
 set -euo pipefail
 lumen=$1 server=$2 here=$3
 tmp=$(mktemp -d)
@@ -36,7 +36,15 @@ done
 "$lumen" --headless --platform android --server "$url" --data "$tmp/device" --script "$here/new_version.play" \
   >"$tmp/version.out" 2>"$tmp/version.err" || { tail -n 20 "$tmp/version.err" >&2; fail "new_version.play failed"; }
 
+# The server goes away, the game plays offline, and the server comes back on its port while the game runs.
+port=$(cat "$tmp/port")
 kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=
 "$lumen" --headless --server "$url" --data "$tmp/offline" --script "$here/server_down.play" >"$tmp/down.out" \
-  2>"$tmp/down.err" || { tail -n 20 "$tmp/down.err" >&2; fail "server_down.play failed"; }
+  2>"$tmp/down.err" &
+game_pid=$!
+for _ in $(seq 600); do grep -q '"noInternetResetCountTotal":2' "$tmp/down.out" 2>/dev/null && break; sleep 0.1; done
+grep -q '"noInternetResetCountTotal":2' "$tmp/down.out" || { kill "$game_pid"; fail "the game did not go offline"; }
+"$server" --listen "127.0.0.1:$port" --db "$db" --test-mode 2>"$tmp/server2.log" &
+server_pid=$!
+wait "$game_pid" || { tail -n 20 "$tmp/down.err" >&2; fail "server_down.play failed"; }
 echo "online play tests passed"
