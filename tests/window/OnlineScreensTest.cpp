@@ -11,6 +11,8 @@
 #include "game/online/BackendLogin.h"
 #include "game/online/LeaderboardScreen.h"
 #include "game/online/LeaderboardUI.h"
+#include "game/online/MonthlyLeaderboardRewardScreen.h"
+#include "game/economy/CurrencyParticleSpawnerManager.h"
 #include "game/player/CPlayerData.h"
 #include "game/scene/StartScene.h"
 #include "game/screens/UpdatingServerScreen.h"
@@ -105,6 +107,17 @@ TEST_F(OnlineScreens, TheLeaderboardPlacesThePlayerAndTheSeasonPopupShowsTheCham
   Seconds(0.5);
   const Pixels popup = Shot("online_season_reward");
   EXPECT_GT(popup.MeanDifference(before, PixelsOf("SeasonRewardCanvas/MonthlyLeaderboardRewardScreen/Top100/Card")), 10.0);
+  // Collected: the next season's card, and the gems the server gave flying to their counter.
+  auto* reward = w.world.Find("SeasonRewardCanvas/MonthlyLeaderboardRewardScreen")->GetComponent<MonthlyLeaderboardRewardScreen>();
+  ASSERT_NE(reward, nullptr);
+  reward->OnPressCollect();
+  CEventManager::Queue<CServerEvent_ValidateMonthlyRewardCallback>(true, 1000);
+  Seconds(0.5);
+  const Pixels collected = Shot("online_season_collected");
+  EXPECT_GT(collected.MeanDifference(popup, PixelsOf("SeasonRewardCanvas/MonthlyLeaderboardRewardScreen/NewSeason")), 10.0);
+  const CurrencyParticleSpawnerManager& bursts = *CurrencyParticleSpawnerManager::Instance();
+  EXPECT_EQ(bursts.m_LastBurstType, ECurrencyType::Gem);
+  EXPECT_EQ(bursts.m_LastBurstAmount, 1000);
 }
 
 TEST_F(OnlineScreens, TheAlreadyLinkedDevicePromptAsksOverTheGame) {
