@@ -44,6 +44,17 @@ int CornerSide(const SDL_Surface* surface) {
   return side;
 }
 
+// A texture of an opaque picture for the software renderer, kept without an alpha channel as the window is:
+// copied whole it is a plain copy, and faded SDL blends it by one alpha for all pixels, several times faster
+// than through each pixel's own.
+SDL_Texture* OpaqueTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_Surface* solid = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+  if (solid == nullptr) return SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, solid);
+  SDL_FreeSurface(solid);
+  return texture;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path folder, bool software)
@@ -95,7 +106,7 @@ const SpriteCache::Sprite& SpriteCache::Sized(const std::string& name, int width
   SDL_Texture* texture = nullptr;
   int cornerSide = -1;
   if (SDL_SoftStretchLinear(original.surface, nullptr, scaled, nullptr) == 0) {
-    texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+    texture = original.opaque ? OpaqueTexture(renderer_, scaled) : SDL_CreateTextureFromSurface(renderer_, scaled);
     cornerSide = original.opaque ? 0 : CornerSide(scaled);
   }
   SDL_FreeSurface(scaled);
@@ -136,10 +147,11 @@ SpriteCache::Sprite SpriteCache::Load(const std::string& name) const {
     return {};
   }
   Sprite sprite;
-  sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   sprite.width = surface->w;
   sprite.height = surface->h;
   if (software_) sprite.surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  sprite.opaque = sprite.surface != nullptr && Opaque(sprite.surface);
+  sprite.texture = sprite.opaque ? OpaqueTexture(renderer_, sprite.surface) : SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (sprite.texture == nullptr) {
     Log().warn("Sprite '{}' could not become a texture: {}", name, SDL_GetError());
@@ -148,7 +160,6 @@ SpriteCache::Sprite SpriteCache::Load(const std::string& name) const {
   }
   SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
-  sprite.opaque = sprite.surface != nullptr && Opaque(sprite.surface);
   sprite.cornerSide = sprite.surface == nullptr ? -1 : sprite.opaque ? 0 : CornerSide(sprite.surface);
   if (sprite.opaque) MarkOpaque(sprite.texture);
   return sprite;
