@@ -5,7 +5,8 @@
 //   renderer;
 // - the game's Start scene in software as it stands, with each screen of the game shown over it in turn (the
 //   costliest named), and with every screen shown over it at once, which no play does (a bound); each also
-//   "layered", every layer drawn itself (no card faces kept as pictures, nothing hidden skipped), beside it.
+//   "layered", every layer drawn itself (no card faces nor what lies under a change kept as pictures, nothing
+//   hidden skipped), beside it.
 // LUMEN_BENCH_SHOTS=FOLDER saves the first frame of each scene and size there. Without a display it draws on
 // SDL's offscreen driver; run it under a display (or xvfb-run) for the default renderer to be a GPU one and for
 // the window's pixels to reach a real window system.
@@ -88,6 +89,7 @@ void Start(benchmark::State& state, bool everyScreen, Painting painting, bool la
   Frames(state, everyScreen ? "start-every-screen" : "start", world, true, painting, [everyScreen, layered](engine::World& w, engine::sdl::SdlHost& host) {
     host.SetFaceCache(!layered);
     host.SetOcclusion(!layered);
+    host.SetUnderLayer(!layered);
     RegisterGameScenes(w);
     w.LoadScene("Start");
     for (int i = 0; i < 30; ++i) host.Frame();  // the managers start and the first screens open
@@ -129,9 +131,10 @@ std::vector<engine::GameObject*> HiddenScreens(engine::World& w) {
 
 // Each screen of the game over the room in turn (every hidden child of a canvas, shown whole for a stretch of
 // frames, then put back): the time is the mean frame, `worst_ms` the mean frame of the costliest screen,
-// which the label names. The frames that open and close a screen count; the frames in which the game loads its
+// which the label names, and `worst_frame_ms` the costliest single frame. The frames that open and close a screen count; the frames in which the game loads its
 // scene again (it does, without a backend, for a new try) and starts it do not.
-// `layered`: every layer drawn itself, as before faces were kept as pictures and hidden layers skipped.
+// `layered`: every layer drawn itself, as before faces and what lies under a change were kept as pictures and
+// hidden layers skipped.
 void EachScreen(benchmark::State& state, bool layered) {
   constexpr int kFramesPerScreen = 30;
   engine::WorldOptions options;
@@ -147,6 +150,7 @@ void EachScreen(benchmark::State& state, bool layered) {
   // By screen name: without a backend the game may load its scene again for a new try, with new objects.
   std::vector<std::string> names;
   std::map<std::string, std::pair<double, int>> spent;
+  double worstFrame = 0.0;
   std::string shown;  // the current screen's name, which outlives its objects
   const auto show = [&] {
     shown = screens[current]->name();
@@ -167,6 +171,7 @@ void EachScreen(benchmark::State& state, bool layered) {
          [&](engine::World& w, engine::sdl::SdlHost& host) {
            host.SetFaceCache(!layered);
            host.SetOcclusion(!layered);
+           host.SetUnderLayer(!layered);
            RegisterGameScenes(w);
            w.LoadScene("Start");
            for (int i = 0; i < kSettlingFrames; ++i) host.Frame();
@@ -200,6 +205,7 @@ void EachScreen(benchmark::State& state, bool layered) {
            }
            spent[shown].first += seconds;
            ++spent[shown].second;
+           worstFrame = std::max(worstFrame, seconds);
            if (++framesOnScreen == kFramesPerScreen) next();
          });
   std::string worst;
@@ -211,6 +217,7 @@ void EachScreen(benchmark::State& state, bool layered) {
   if (!spent.empty()) {
     state.counters["worst_ms"] = worstMs;
     state.counters["worst_of_60fps"] = worstMs / (1000.0 / 60.0);
+    state.counters["worst_frame_ms"] = worstFrame * 1e3;
     state.counters["screens"] = static_cast<double>(spent.size());
     state.SetLabel("worst: " + worst);
   }

@@ -30,6 +30,12 @@ FaceCache::~FaceCache() {
   for (auto& [key, kept] : kept_) Release(kept);
 }
 
+size_t FaceCache::SplitPoint(size_t index) const {
+  for (const Face& face : faces_)
+    if (face.first < index && index <= face.last) return face.first;
+  return index;
+}
+
 void FaceCache::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (enabled) return;

@@ -47,6 +47,9 @@ class FaceCache {
   [[nodiscard]] const Face* StartingAt(size_t index) const {
     return index < faceAt_.size() && faceAt_[index] >= 0 ? &faces_[static_cast<size_t>(faceAt_[index])] : nullptr;
   }
+  // Where drawing may stop before `index` and go on from it later: `index`, or the first item of a face that
+  // holds both it and the item before it (a face is copied in one go).
+  [[nodiscard]] size_t SplitPoint(size_t index) const;
   // Off: every layer is drawn itself, as without the cache.
   void SetEnabled(bool enabled);
   [[nodiscard]] size_t size() const { return faces_.size(); }

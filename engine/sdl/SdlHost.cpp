@@ -27,6 +27,7 @@
 #include "engine/sdl/TextTextureCache.h"
 #include "engine/sdl/TtfTextMeasurer.h"
 #include "engine/sdl/UiRenderer.h"
+#include "engine/sdl/UnderLayer.h"
 #include "engine/platform/WindowKeys.h"
 #include "engine/sdl/WorldRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -95,6 +96,7 @@ bool SdlHost::Init(std::string& error) {
   if (window_->software()) {
     damage_ = std::make_unique<FrameDamage>();
     faces_ = std::make_unique<FaceCache>(window_->renderer(), *ui_);
+    under_ = std::make_unique<UnderLayer>(window_->renderer());
   }
 
   MixerAudioDevice* mixer = nullptr;
@@ -231,7 +233,10 @@ void SdlHost::RenderChanges(int w, int h) {
   if (box.width < static_cast<float>(w) - 0.5f || box.height < static_cast<float>(h) - 0.5f) {
     const UiDrawItem* backdrop = LetterboxBackdrop::FindBackdrop(items_);
     const PixelRect window{0, 0, w, h};
-    things_.push_back({KeyOf(bars_.get(), 0, 3), backdrop != nullptr ? DrawSignature::Of(*backdrop) : 0, window, window, false});
+    barsSignature_ = backdrop != nullptr ? DrawSignature::Of(*backdrop) : 0;
+    things_.push_back({KeyOf(bars_.get(), 0, 3), barsSignature_, window, window, false});
+  } else {
+    barsSignature_ = 0;
   }
   const bool all = std::exchange(paintAll_, false) | events_->TakeExposed();
   painted_ = damage_->Plan(things_, PixelRect{0, 0, w, h}, all);
@@ -239,10 +244,17 @@ void SdlHost::RenderChanges(int w, int h) {
     if (t.changed) t.drawn = t.footprint;
   }
   if (!painted_.empty()) faces_->Prepare(items_, things_.data() + quads_.size(), w, h);
-  for (const PixelRect& region : painted_) Paint(region, w, h);
+  Base base = Base::Draw;
+  const size_t from = PlanUnderLayer(w, h, base);
+  itemsUnderCopied_ = base == Base::Copy ? from : 0;
+  for (const PixelRect& region : painted_) Paint(region, w, h, from, items_.size(), base);
   // A changed text may reach past its rectangle: paint where it went, too.
   for (const PixelRect& region : damage_->Uncovered(things_, painted_)) {
-    Paint(region, w, h);
+    if (base == Base::Copy) {
+      Paint(region, w, h, from, items_.size(), Base::Copy);
+    } else {
+      Paint(region, w, h, 0, items_.size(), Base::Draw);
+    }
     painted_.push_back(region);
   }
   damage_->Commit(things_);
@@ -261,26 +273,69 @@ void SdlHost::SetFaceCache(bool on) {
 
 size_t SdlHost::facesCopied() const { return faces_ ? faces_->size() : 0; }
 
-void SdlHost::Paint(const PixelRect& region, int w, int h) {
+size_t SdlHost::PlanUnderLayer(int w, int h, Base& base) {
+  base = Base::Draw;
+  if (!under_ || !underLayer_ || painted_.empty()) return 0;
+  const size_t count = quads_.size() + items_.size();
+  size_t unchanged = 0;
+  while (unchanged < count && !things_[unchanged].changed) ++unchanged;
+  const size_t lastUnchanged = std::exchange(lastUnchanged_, unchanged);
+  // The world layer is drawn under the UI: the picture holds all of it and some UI items, or is not used.
+  const size_t held = under_->Holding(things_.data(), unchanged, barsSignature_, w, h);
+  if (held > quads_.size() && faces_->SplitPoint(held - quads_.size()) == held - quads_.size()) {
+    base = Base::Copy;
+    return held - quads_.size();
+  }
+  // Taken when the same layer is the first to change two frames running (a fade, a slide) and much is painted.
+  long long area = 0;
+  for (const PixelRect& region : painted_) area += region.area();
+  if (unchanged != lastUnchanged || unchanged <= quads_.size() ||
+      static_cast<double>(area) < UnderLayer::kMinShare * static_cast<double>(w) * h)
+    return 0;
+  const size_t split = faces_->SplitPoint(unchanged - quads_.size());
+  if (split == 0) return 0;
+  // The whole output is painted with what lies under the split, kept, and the rest drawn over it everywhere.
+  const PixelRect output{0, 0, w, h};
+  Paint(output, w, h, 0, split, Base::Draw);
+  under_->Take(things_.data(), quads_.size() + split, barsSignature_, w, h);
+  painted_ = {output};
+  base = Base::Kept;
+  return split;
+}
+
+void SdlHost::SetUnderLayer(bool on) {
+  underLayer_ = on;
+  if (!on && under_) under_->Release();
+}
+
+void SdlHost::Paint(const PixelRect& region, int w, int h, size_t fromItem, size_t untilItem, Base base) {
   SDL_Renderer* r = window_->renderer();
   const Letterbox box = Letterbox::Fit(Canvas::kDefaultReferenceSize, w, h);
   const SDL_Rect area{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
   SDL_RenderSetClipRect(r, &area);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);  // the opaque fills below are plain stores
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderFillRect(r, &area);
-  bars_->Draw(items_, box, w, h);
-  const SDL_FRect canvas{box.x, box.y, box.width, box.height};
-  SDL_SetRenderDrawColor(r, kCanvasBackground.r, kCanvasBackground.g, kCanvasBackground.b, kCanvasBackground.a);
-  SDL_RenderFillRectF(r, &canvas);
+  if (base == Base::Copy) under_->CopyTo(region);
+  if (base == Base::Draw) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);  // the opaque fills below are plain stores
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderFillRect(r, &area);
+    bars_->Draw(items_, box, w, h);
+    const SDL_FRect canvas{box.x, box.y, box.width, box.height};
+    SDL_SetRenderDrawColor(r, kCanvasBackground.r, kCanvasBackground.g, kCanvasBackground.b, kCanvasBackground.a);
+    SDL_RenderFillRectF(r, &canvas);
+  }
   // What did not change and lies elsewhere is not even looked at; what changed is drawn (clipped) to learn
   // where it lands now.
   const auto reaches = [&region](const FrameDamage::Thing& t) { return t.changed || !t.drawn.Intersected(region).empty(); };
   quadsShown_.resize(quads_.size());
-  for (size_t i = 0; i < quads_.size(); ++i) quadsShown_[i] = reaches(things_[i]);
+  for (size_t i = 0; i < quads_.size(); ++i) quadsShown_[i] = base == Base::Draw && reaches(things_[i]);
   itemsShown_.resize(items_.size());
-  for (size_t i = 0; i < items_.size(); ++i) itemsShown_[i] = !itemsHidden_[i] && reaches(things_[quads_.size() + i]);
-  worldLayer_->Draw(quads_, box, &region, &quadsDrawn_, &quadsShown_);
+  for (size_t i = 0; i < items_.size(); ++i)
+    itemsShown_[i] = i >= fromItem && i < untilItem && !itemsHidden_[i] && reaches(things_[quads_.size() + i]);
+  if (base == Base::Draw) {
+    worldLayer_->Draw(quads_, box, &region, &quadsDrawn_, &quadsShown_);
+  } else {
+    quadsDrawn_.clear();  // the world layer lies in the picture, where it was
+  }
   ui_->SetFrameClip(region);
   ui_->Draw(items_, w, h, &itemsDrawn_, &itemsShown_, faces_.get());
   ui_->SetFrameClip(std::nullopt);

@@ -42,6 +42,7 @@ class SpriteCache;
 class FontSet;
 class TextTextureCache;
 class UiRenderer;
+class UnderLayer;
 class EventPump;
 class LetterboxBackdrop;
 
@@ -68,6 +69,11 @@ class SdlHost {
   void SetFaceCache(bool on);
   // Whether what a later opaque picture hides whole is left undrawn (software renderer; on by default).
   void SetOcclusion(bool on) { occlusion_ = on; }
+  // Whether what lies under the first changing layer is kept as a picture while it stays the same (software
+  // renderer; on by default). Off, it is drawn again wherever a frame paints.
+  void SetUnderLayer(bool on);
+  // UI items the last drawing copied from the kept picture of what lies under a change, instead of drawing them.
+  [[nodiscard]] size_t itemsUnderCopied() const { return itemsUnderCopied_; }
   // Faces the last drawing copied from their pictures.
   [[nodiscard]] size_t facesCopied() const;
   // Pixels the last drawing painted (some twice when regions overlap).
@@ -89,7 +95,13 @@ class SdlHost {
   void Present();
   void RenderAll(int w, int h);
   void RenderChanges(int w, int h);
-  void Paint(const PixelRect& region, int w, int h);
+  // What a painted region starts from: the background, the bars and the world layer drawn; the kept picture
+  // of what lies under the first changing layer copied; or what the window holds already.
+  enum class Base { Draw, Copy, Kept };
+  // Paints `region` from `base`, then the UI items from..until-1 that reach it.
+  void Paint(const PixelRect& region, int w, int h, size_t fromItem, size_t untilItem, Base base);
+  // Where this frame's painting may start from the kept picture (or takes it); returns the first UI item to draw.
+  size_t PlanUnderLayer(int w, int h, Base& base);
   void KeepBounds();
   float NextStep();
 
@@ -114,6 +126,11 @@ class SdlHost {
   std::vector<bool> itemsShown_;
   std::vector<bool> itemsHidden_;  // wholly under a later opaque picture
   bool occlusion_ = true;
+  std::unique_ptr<UnderLayer> under_;
+  bool underLayer_ = true;
+  size_t lastUnchanged_ = 0;       // how many of the last frame's first things had not changed
+  size_t itemsUnderCopied_ = 0;
+  uint64_t barsSignature_ = 0;
   std::vector<bool> quadsShown_;
   std::vector<FrameDamage::Thing> things_;
   std::vector<PixelRect> painted_;

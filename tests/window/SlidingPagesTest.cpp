@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,13 +16,14 @@ using lumen_test::Pixels;
 using lumen_test::WindowWorld;
 
 // A menu of three window-wide pages sliding sideways between a backdrop and a bar and a see-through bubble that
-// stay: pages leave and enter the window, and what slides under a full-window picture shows nothing. However
-// little each frame paints, it must show what painting it whole, every layer drawn itself, would.
+// stay: pages leave and enter the window, what slides under a full-window picture shows nothing, and a veil
+// fades in over it all. However little each frame paints, and whatever it copies from a picture of the still
+// layers under the change, it must show what painting it whole, every layer drawn itself, would.
 class SlidingPages : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(w.host) << w.error;
-    Fill("Backdrop", {0, 0, 1080, 1920}, {0.1f, 0.08f, 0.2f, 1}, canvas.gameObject());
+    backdrop = &Fill("Backdrop", {0, 0, 1080, 1920}, {0.1f, 0.08f, 0.2f, 1}, canvas.gameObject());
     slider = &Box("Slider", {0, 0, 1080, 1920}, canvas.gameObject());
     for (int page = 0; page < 3; ++page) {
       auto& p = Box("Page" + std::to_string(page), {1080.0f * page, 0, 1080, 1920}, *slider);
@@ -45,8 +47,10 @@ class SlidingPages : public ::testing::Test {
   engine::Image& Picture(const std::string& n, engine::Rect r, const std::string& sprite, engine::GameObject& parent) {
     return lumen_test::PlacePicture(w.world, n, r, sprite, parent);
   }
-  void Fill(const std::string& n, engine::Rect r, engine::Color color, engine::GameObject& parent) {
-    Picture(n, r, "", parent).SetColor(color);
+  engine::Image& Fill(const std::string& n, engine::Rect r, engine::Color color, engine::GameObject& parent) {
+    engine::Image& fill = Picture(n, r, "", parent);
+    fill.SetColor(color);
+    return fill;
   }
   void Label(const std::string& n, engine::Rect r, const std::string& text, engine::GameObject& parent) {
     auto& label = Box(n, r, parent).AddComponent<engine::Text>();
@@ -63,10 +67,12 @@ class SlidingPages : public ::testing::Test {
   Pixels Reference() {
     w.host->SetOcclusion(false);
     w.host->SetFaceCache(false);
+    w.host->SetUnderLayer(false);
     w.host->Invalidate();
     Pixels reference = w.Draw();
     w.host->SetOcclusion(true);
     w.host->SetFaceCache(true);
+    w.host->SetUnderLayer(true);
     w.host->Invalidate();
     (void)w.Draw();
     return reference;
@@ -80,22 +86,64 @@ class SlidingPages : public ::testing::Test {
 
   WindowWorld w{540, 960};
   engine::Canvas& canvas = engine::Canvas::Create(w.world, "Canvas");
+  engine::Image* backdrop = nullptr;
   engine::GameObject* slider = nullptr;
   engine::Image* cover = nullptr;
 };
 
 TEST_F(SlidingPages, EachFrameOfASlideShowsWhatAWholePaintingWould) {
-  // Fractions of a pixel, across page edges, past the last page (only the backdrop shows), and back.
-  for (const float x : {-137.3f, -601.9f, -1080.0f, -1531.4f, -2160.0f, -3300.0f, -1701.7f, -3.1f, 0.0f}) {
+  // Fractions of a pixel, across page edges, to the last page's edge, and back; each step a slide of three
+  // frames, so the last one starts from the picture of the still layers under the pages where it paints much.
+  struct Step {
+    float x;
+    bool copies;
+  };
+  for (const Step step : {Step{-137.3f, true}, Step{-601.9f, true}, Step{-1080.0f, true}, Step{-1531.4f, true},
+                          Step{-2160.0f, true}, Step{-3150.0f, false}, Step{-1701.7f, true}, Step{-3.1f, true},
+                          Step{0.0f, true}}) {
+    const float x = step.x;
     const Pixels before = w.Draw();
+    SlideTo(x + 61.7f);
+    (void)w.Draw();
+    SlideTo(x + 20.2f);
+    (void)w.Draw();
     SlideTo(x);
     const Pixels painted = w.Draw();
     EXPECT_GT(w.host->paintedPixels(), 0) << "at " << x;
+    EXPECT_EQ(w.host->itemsUnderCopied() > 0, step.copies) << "at " << x << ": the backdrop is copied";
     EXPECT_GT(Differing(painted, before), 0) << "the slide to " << x << " shows";
     EXPECT_EQ(Differing(painted, Reference()), 0) << "at " << x;
   }
   (void)w.Draw();
   EXPECT_EQ(w.host->paintedPixels(), 0) << "a menu at rest paints nothing";
+}
+
+TEST_F(SlidingPages, AVeilFadingInOverThemShowsWhatAWholePaintingWould) {
+  SlideTo(-540.0f);
+  cover->gameObject().SetActive(true);
+  auto& veil = cover->gameObject().AddComponent<engine::CanvasGroup>();
+  veil.SetAlpha(0.02f);
+  (void)w.Draw();
+  (void)Reference();
+  struct Step {
+    float alpha;
+    bool backdropToo;  // the backdrop under the veil changes as well, a frame before the last: the picture is old
+  };
+  for (const Step step : {Step{0.1f, false}, Step{0.35f, false}, Step{0.6f, true}, Step{0.85f, false}}) {
+    veil.SetAlpha(step.alpha - 0.1f);
+    (void)w.Draw();
+    veil.SetAlpha(step.alpha - 0.05f);
+    (void)w.Draw();
+    if (step.backdropToo) {
+      veil.SetAlpha(step.alpha - 0.02f);
+      backdrop->SetColor({0.3f, 0.1f, 0.1f, 1});
+      (void)w.Draw();
+    }
+    veil.SetAlpha(step.alpha);
+    const Pixels painted = w.Draw();
+    EXPECT_EQ(w.host->itemsUnderCopied() > 0, !step.backdropToo) << "at " << step.alpha;
+    EXPECT_EQ(Differing(painted, Reference()), 0) << "at " << step.alpha;
+  }
 }
 
 TEST_F(SlidingPages, ASlideUnderAFullWindowPicturePaintsNothingAndShowsOnceItGoes) {
