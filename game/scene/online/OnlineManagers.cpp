@@ -54,6 +54,7 @@ nlohmann::json BackendDump() {
           {"isOnline", GameInstance::S().m_IsOnline},
           {"noInternetResetCountTotal", GameInstance::S().m_NoInternetResetCountTotal},
           {"versionPanelShown", Shown("OnlineCanvas/LoadingScreen/Group/LatestVersionPanel")},
+          {"maintenanceShown", Shown("OnlineCanvas/LoadingScreen/Group/MaintenancePanel")},
           {"noConnectionShown", Shown("OnlineCanvas/NoInternetConnectionScreen/Group")}};
 }
 
