@@ -78,7 +78,7 @@ TEST_P(MenuScreenShots, EveryPageAndScreen) {
   }
   menu->OnPressBottomButton(1);
   Seconds(1.5);
-  ASSERT_TRUE(engine::Button::Press(*w.world.Find("MenuCanvas/MainMenu/Slider/Page1/Content/EntryCard/Content/Open")));
+  ASSERT_TRUE(engine::Button::Press(*w.world.Find("MenuCanvas/MainMenu/Slider/Page1/Content/AlbumEntry/Open")));
   Seconds(1.0);
   Shot("menu_album_opened");
   settings->OpenScreen();

@@ -16,7 +16,8 @@ using W = EconomyWidgets;
 }  // namespace
 
 DailyRewardScreen& BuildDailyReward(engine::GameObject& hud, engine::GameObject& modals) {
-  engine::GameObject& holder = W::Node(modals, "DailyReward", {0, 0}, {10, 10});
+  // The holder fills the screen, so the modal's backdrop dims all of it and takes every tap beside the panel.
+  engine::GameObject& holder = W::Layer(modals, "DailyReward");
   auto& screen = holder.AddComponent<DailyRewardScreen>();
   engine::GameObject& button =
       W::PushButton(hud, "DailyRewardButton", "econ_boost_daily", "", {-478.0f, 390.0f}, {124, 124},

@@ -80,7 +80,8 @@ ShopItemUI& Tile(engine::GameObject& content, float contentHeight, const ShopIte
 }  // namespace
 
 ShopScreen& BuildGemShop(engine::GameObject& layer, CardOpeningSequence& reveal, const CurrencyManager& counters) {
-  engine::GameObject& holder = W::Node(layer, "GemShop", {0, 0}, {10, 10});
+  // The holder fills the screen, so the modal's backdrop dims all of it and takes every tap beside the panel.
+  engine::GameObject& holder = W::Layer(layer, "GemShop");
   auto& screen = holder.AddComponent<ShopScreen>();
   W::Modal modal = W::KitModal(holder, "Screen", "Gem Shop", {0.0f, -40.0f}, {1020, 1640}, [&screen] { screen.CloseScreen(); });
   engine::GameObject& group = *modal.root;

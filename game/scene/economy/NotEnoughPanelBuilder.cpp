@@ -17,7 +17,8 @@ using W = EconomyWidgets;
 }  // namespace
 
 NotEnoughGoldGemScreen& BuildNotEnoughPanel(engine::GameObject& modals) {
-  engine::GameObject& holder = W::Node(modals, "NotEnough", {0, 0}, {10, 10});
+  // The holder fills the screen, so the modals' backdrop dims all of it and takes every tap beside the panel.
+  engine::GameObject& holder = W::Layer(modals, "NotEnough");
   auto& screen = holder.AddComponent<NotEnoughGoldGemScreen>();
   W::Modal modal = W::KitModal(holder, "Coins", "Not enough coins", {0.0f, 40.0f}, {860, 660}, {});
   engine::GameObject& panel = *modal.panel;

@@ -122,11 +122,15 @@ void EntryCard(engine::World& world, int page, const char* icon, const char* tit
 
 }  // namespace
 
+// A page that already shows its own way in (the albums' books, built with the collection) gets no card: the
+// card would lie over the book.
 void BuildMenuEntryCards(engine::World& world) {
-  EntryCard<ShopScreen>(world, 0, "gem", "Gem Shop", "Gems, coins and premium packs");
-  EntryCard<CollectionScreen>(world, 1, "album", "Album", "Every card you own, in five sort orders");
+  EntryCard<ShopScreen>(world, 0, "gem", "Gem Shop", "Coins and premium packs, paid in gems");
+  if (world.Find("MenuCanvas/MainMenu/Slider/Page1/Content/AlbumEntry") == nullptr)
+    EntryCard<CollectionScreen>(world, 1, "album", "Album", "Every card you own, in five sort orders");
   EntryCard<LeaderboardScreen>(world, 3, "trophy", "Ranking", "This month's top 100 and your place");
-  EntryCard<ChampionCollectionScreen>(world, 4, "crown", "Champions", "The champion cards of your seasons");
+  if (world.Find("MenuCanvas/MainMenu/Slider/Page4/Content/AlbumEntry") == nullptr)
+    EntryCard<ChampionCollectionScreen>(world, 4, "crown", "Champions", "The champion cards of your seasons");
 }
 
 void BuildMenuManagers(engine::World& world, engine::GameObject& managers) {
