@@ -14,6 +14,7 @@ class TtfTextMeasurer final : public TextMeasurer {
  public:
   explicit TtfTextMeasurer(std::shared_ptr<const FontSet> fonts) : fonts_(std::move(fonts)) {}
   [[nodiscard]] float Width(std::string_view utf8, float fontSize) const override;
+  [[nodiscard]] float WidthIn(std::string_view utf8, float fontSize, std::string_view font) const override;
   [[nodiscard]] float LineHeight(float fontSize) const override;
 
  private:

@@ -123,7 +123,7 @@ std::string Text::PlainText() const {
 
 const std::vector<TextLine>& Text::Layout(float maxWidth) const {
   World& world = gameObject().world();
-  LayoutKey key{text_, fontSize_, color(), richText_, lineSpacing_, maxWidth, TextMeasurer::Generation(world)};
+  LayoutKey key{text_, font_, fontSize_, color(), richText_, lineSpacing_, maxWidth, TextMeasurer::Generation(world)};
   CachedLayout& cache = std::isinf(maxWidth) ? unwrapped_ : wrapped_;
   if (!cache.valid || !(cache.key == key)) {
     cache.lines = LayoutNow(maxWidth);
@@ -149,7 +149,7 @@ std::vector<TextLine> Text::LayoutNow(float maxWidth) const {
       continue;
     }
     if (p.kind == Piece::Space) {
-      pendingSpaces.emplace_back(&p.run, measure.Width(p.run.text, p.run.size));
+      pendingSpaces.emplace_back(&p.run, measure.WidthIn(p.run.text, p.run.size, font_));
       ++i;
       continue;
     }
@@ -157,7 +157,7 @@ std::vector<TextLine> Text::LayoutNow(float maxWidth) const {
     size_t end = i;
     float wordWidth = 0.0f;
     while (end < pieces.size() && pieces[end].kind == Piece::Word) {
-      wordWidth += measure.Width(pieces[end].run.text, pieces[end].run.size);
+      wordWidth += measure.WidthIn(pieces[end].run.text, pieces[end].run.size, font_);
       ++end;
     }
     float spaceWidth = 0.0f;
@@ -171,7 +171,7 @@ std::vector<TextLine> Text::LayoutNow(float maxWidth) const {
     }
     pendingSpaces.clear();
     for (size_t k = i; k < end; ++k)
-      AppendRun(*line, pieces[k].run, measure.Width(pieces[k].run.text, pieces[k].run.size));
+      AppendRun(*line, pieces[k].run, measure.WidthIn(pieces[k].run.text, pieces[k].run.size, font_));
     i = end;
   }
   for (const auto& [run, w] : pendingSpaces) AppendRun(lines.back(), *run, w);  // trailing spaces still draw

@@ -63,6 +63,7 @@ class Text : public Graphic {
   // What was laid out last, for the same inputs: texts are drawn every frame and change rarely.
   struct LayoutKey {
     std::string text;
+    std::string font;
     float fontSize = 0.0f;
     Color color{};
     bool richText = true;

@@ -14,6 +14,10 @@ class TextMeasurer {
   virtual ~TextMeasurer() = default;
   // Width of UTF-8 text (no line breaks) at a font size, in canvas units.
   [[nodiscard]] virtual float Width(std::string_view utf8, float fontSize) const = 0;
+  // The same in a named face ("Bold" is wider than the regular one); a measurer with one face ignores the name.
+  [[nodiscard]] virtual float WidthIn(std::string_view utf8, float fontSize, std::string_view /*font*/) const {
+    return Width(utf8, fontSize);
+  }
   // Distance between two baselines at a font size.
   [[nodiscard]] virtual float LineHeight(float fontSize) const = 0;
 

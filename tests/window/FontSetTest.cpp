@@ -50,6 +50,9 @@ TEST_F(Fonts, MeasuresWithTheRealFace) {
   EXPECT_NEAR(measurer.Width("Lumen", 80), 2 * measurer.Width("Lumen", 40), 3.0f);
   EXPECT_GT(measurer.LineHeight(40), 40.0f);
   EXPECT_EQ(measurer.Width("", 40), 0.0f);
+  // Bold is measured in the bold face it is drawn in, so a bold title shrinks enough to stay in its box.
+  EXPECT_GT(measurer.WidthIn("While you were away", 64, "Bold"), measurer.Width("While you were away", 64) * 1.03f);
+  EXPECT_EQ(measurer.WidthIn("Lumen", 40, ""), measurer.Width("Lumen", 40));
 }
 
 TEST_F(Fonts, BrokenUtf8DoesNotStopTheText) {
