@@ -78,7 +78,9 @@ class Caller {
  public:
   explicit Caller(std::vector<double>& latencies) : m_Client(MakeClient()), m_Latencies(latencies) {}
 
-  nlohmann::json Post(const char* path, const nlohmann::json& body, const std::string& ticket) {
+  // The answer parsed when `parse`, else an empty object for a 200 (the client's own parsing would take the cores
+  // the server is measured on; every answer is still read whole).
+  nlohmann::json Post(const char* path, const nlohmann::json& body, const std::string& ticket, bool parse = false) {
     httplib::Headers headers;
     if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + ticket);
     const std::string text = body.dump();
@@ -98,7 +100,7 @@ class Caller {
       }
       return nlohmann::json();
     }
-    return nlohmann::json::parse(result->body);
+    return parse ? nlohmann::json::parse(result->body) : nlohmann::json::object();
   }
 
   nlohmann::json Function(const std::string& ticket, const char* name, nlohmann::json args = nlohmann::json::object()) {
@@ -107,7 +109,7 @@ class Caller {
 
   // "" when the sign-in failed.
   std::string SignIn(const std::string& id) {
-    const auto answer = Post("/v1/auth/custom", {{"customId", id}, {"createAccount", true}}, "");
+    const auto answer = Post("/v1/auth/custom", {{"customId", id}, {"createAccount", true}}, "", true);
     return answer.is_object() ? answer.value("sessionTicket", "") : "";
   }
 
@@ -188,10 +190,14 @@ void BM_CloudSave(benchmark::State& state) {
 void BM_Top100(benchmark::State& state) {
   std::vector<double> ignored;
   const std::string ticket = Caller(ignored).SignIn("top-reader-" + std::to_string(state.thread_index()));
+  int call = 0;
   Run(state, "Top100OfMillion", [&](Caller& c) {
+    const bool check = call++ % 50 == 0;  // one answer in 50 is checked row by row
     const auto answer =
-        c.Post("/v1/leaderboard/get", {{"statistic", "GlobalPoint"}, {"start", 0}, {"max", 100}}, ticket);
-    if (answer.is_object() && answer["entries"].size() != 100) throw std::runtime_error("top read answered too few rows");
+        c.Post("/v1/leaderboard/get", {{"statistic", "GlobalPoint"}, {"start", 0}, {"max", 100}}, ticket, check);
+    if (check && answer.is_object() && answer["entries"].size() != 100) {
+      throw std::runtime_error("top read answered too few rows");
+    }
   });
 }
 

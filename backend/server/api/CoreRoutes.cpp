@@ -46,7 +46,7 @@ void RegisterCoreRoutes(Router& router) {
   router.Authenticated(routes::kLinkGameService, Link(Route::GameService));
 
   router.Authenticated(routes::kAccountInfo, [](const RequestContext& r) -> nlohmann::json {
-    return r.server.database.WithReadTransaction([&](Transaction& tx) { return Accounts::Info(tx, r.playerId); });
+    return r.server.database.WithSingleRead([&](Transaction& tx) { return Accounts::Info(tx, r.playerId); });
   });
   router.Authenticated(routes::kAccountDisplayName, [](const RequestContext& r) -> nlohmann::json {
     const auto it = r.body.find("displayName");
@@ -85,7 +85,7 @@ void RegisterCoreRoutes(Router& router) {
   const auto& config = router.Context().config;
   auto board = std::make_shared<LeaderboardCache>(std::chrono::milliseconds(config.LeaderboardCacheMs()),
                                                   config.LeaderboardMaxResults());
-  router.Authenticated(routes::kLeaderboardGet, [board](const RequestContext& r) {
+  router.AuthenticatedText(routes::kLeaderboardGet, [board](const RequestContext& r) {
     return LeaderboardService::Get(r.server, *board, r.playerId, r.body, r.nowMs);
   });
 }

@@ -14,8 +14,14 @@ namespace {
 
 constexpr int kMaxJsonDepth = 32;
 
-HttpResponse Answer(int status, const nlohmann::json& body) {
-  return {status, "application/json", body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+std::string Text(const nlohmann::json& body) {
+  return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+HttpResponse Answer(int status, const nlohmann::json& body) { return {status, "application/json", Text(body)}; }
+
+JsonTextHandler Written(JsonHandler handler) {
+  return [handler = std::move(handler)](const RequestContext& r) { return Text(handler(r)); };
 }
 
 bool HoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
@@ -69,11 +75,17 @@ Router::Router(HttpServer& http, ServerContext& context)
       m_Tickets(std::make_shared<TicketCache>(std::chrono::milliseconds(context.config.TicketCacheMs()),
                                               context.config.TicketCacheCapacity())) {}
 
-void Router::Authenticated(const std::string& path, JsonHandler handler) { Add(path, std::move(handler), true); }
+void Router::Authenticated(const std::string& path, JsonHandler handler) {
+  Add(path, Written(std::move(handler)), true);
+}
 
-void Router::Public(const std::string& path, JsonHandler handler) { Add(path, std::move(handler), false); }
+void Router::AuthenticatedText(const std::string& path, JsonTextHandler handler) {
+  Add(path, std::move(handler), true);
+}
 
-void Router::Add(const std::string& path, JsonHandler handler, bool authenticated) {
+void Router::Public(const std::string& path, JsonHandler handler) { Add(path, Written(std::move(handler)), false); }
+
+void Router::Add(const std::string& path, JsonTextHandler handler, bool authenticated) {
   // The router may be gone by the time a request comes; the route keeps the context, which the server owns.
   m_Http.Route("POST", path,
                [&context = m_Context, proxies = m_Proxies, tickets = m_Tickets, path, handler = std::move(handler),
@@ -94,7 +106,7 @@ void Router::Add(const std::string& path, JsonHandler handler, bool authenticate
       const std::string address =
           proxies->ClientAddress(req.remoteAddress, std::string(req.Header("X-Forwarded-For")));
       const RequestContext request{context, playerId, body, address, now, *tickets};
-      res = Answer(200, handler(request));
+      res = HttpResponse{200, "application/json", handler(request)};
     } catch (const ApiError& error) {
       res = Answer(error.HttpStatus(), error.ToJson());
       if (error.HttpStatus() >= 500) context.logger->error("request path={} error={}", path, error.what());

@@ -27,6 +27,8 @@ struct RequestContext {
 // A handler answers the JSON of a 200 answer or throws protocol::ApiError; any other exception becomes a
 // 500 (a nlohmann::json type error from reading the body, a 400). Never logs bodies or tickets.
 using JsonHandler = std::function<nlohmann::json(const RequestContext&)>;
+// The same, answering the JSON text itself (for answers kept written).
+using JsonTextHandler = std::function<std::string(const RequestContext&)>;
 
 // Registers POST routes with JSON bodies on the HTTP server. A body holding U+0000 anywhere (a key or a
 // text) is refused with 400: PostgreSQL cannot store it, and both engines must answer alike.
@@ -38,13 +40,14 @@ class Router {
   // Needs "Authorization: Bearer TICKET" of an unexpired session; answers 401 otherwise. Tickets are checked
   // through a short-lived cache of this instance (see TicketCache).
   void Authenticated(const std::string& path, JsonHandler handler);
+  void AuthenticatedText(const std::string& path, JsonTextHandler handler);
   // Sign-in routes: no ticket.
   void Public(const std::string& path, JsonHandler handler);
 
   [[nodiscard]] ServerContext& Context() { return m_Context; }
 
  private:
-  void Add(const std::string& path, JsonHandler handler, bool authenticated);
+  void Add(const std::string& path, JsonTextHandler handler, bool authenticated);
 
   HttpServer& m_Http;
   ServerContext& m_Context;

@@ -31,8 +31,11 @@ bool Accounts::Exists(Transaction& tx, const std::string& playerId) {
 
 Accounts::SignInOutcome Accounts::SignIn(Transaction& tx, const Identity& identity, bool create, std::int64_t nowMs,
                                          const std::function<bool()>& mayCreate) {
-  const auto owner = tx.QueryOne("SELECT player_id FROM identities WHERE kind = ? AND external_id = ?",
-                                 {identity.kind, identity.externalId});
+  // The owner and its deletion mark in one statement: it runs in every sign-in.
+  const auto owner = tx.QueryOne(
+      "SELECT i.player_id, p.deletion_marked_ms FROM identities i LEFT JOIN players p ON p.player_id = i.player_id "
+      "WHERE i.kind = ? AND i.external_id = ?",
+      {identity.kind, identity.externalId});
   if (!owner) {
     if (!create || (mayCreate && !mayCreate())) throw ApiError(ErrorCode::AccountNotFound, "no account has this identity");
     const std::string playerId = NewPlayerId(tx);
@@ -42,9 +45,8 @@ Accounts::SignInOutcome Accounts::SignIn(Transaction& tx, const Identity& identi
     return {playerId, true};
   }
   const std::string playerId = owner->Text(0);
-  const auto marked = tx.QueryOne("SELECT deletion_marked_ms FROM players WHERE player_id = ?", {playerId});
   tx.Execute("UPDATE players SET last_login_ms = ?, deletion_marked_ms = NULL WHERE player_id = ?", {nowMs, playerId});
-  if (marked && !marked->IsNull(0)) {
+  if (!owner->IsNull(1)) {
     KeyValueStore::Set(tx, DataTable::ReadOnly, playerId, "IsDeletingAccount", "0", nowMs);
   }
   return {playerId, false};
@@ -73,19 +75,24 @@ void Accounts::Link(Transaction& tx, const std::string& playerId, const Identity
 }
 
 protocol::AccountInfo Accounts::Info(Transaction& tx, const std::string& playerId) {
-  const auto player =
-      tx.QueryOne("SELECT display_name, created_ms, last_login_ms FROM players WHERE player_id = ?", {playerId});
-  if (!player) throw ApiError(ErrorCode::AccountNotFound, "the account no longer exists");
+  // The player and its identities in one statement (a row per identity, one with none when there is none).
+  const auto rows = tx.Query(
+      "SELECT p.display_name, p.created_ms, p.last_login_ms, i.kind, i.external_id FROM players p "
+      "LEFT JOIN identities i ON i.player_id = p.player_id WHERE p.player_id = ?",
+      {playerId});
+  if (rows.empty()) throw ApiError(ErrorCode::AccountNotFound, "the account no longer exists");
+  const SqlRow& player = rows.front();
   protocol::AccountInfo info;
   info.playerId = playerId;
-  if (!player->IsNull(0)) info.displayName = player->Text(0);
-  info.created = protocol::IsoTime::Format(player->Int(1));
-  info.lastLogin = protocol::IsoTime::Format(player->Int(2));
-  for (const auto& row : tx.Query("SELECT kind, external_id FROM identities WHERE player_id = ?", {playerId})) {
-    const std::string kind = row.Text(0);
-    if (kind == "android") info.androidDeviceId = row.Text(1);
-    if (kind == "ios") info.iosDeviceId = row.Text(1);
-    if (kind == "gameservice") info.gameServiceId = row.Text(1);
+  if (!player.IsNull(0)) info.displayName = player.Text(0);
+  info.created = protocol::IsoTime::Format(player.Int(1));
+  info.lastLogin = protocol::IsoTime::Format(player.Int(2));
+  for (const auto& row : rows) {
+    if (row.IsNull(3)) continue;
+    const std::string kind = row.Text(3);
+    if (kind == "android") info.androidDeviceId = row.Text(4);
+    if (kind == "ios") info.iosDeviceId = row.Text(4);
+    if (kind == "gameservice") info.gameServiceId = row.Text(4);
   }
   return info;
 }

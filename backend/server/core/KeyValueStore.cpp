@@ -28,7 +28,7 @@ protocol::DataMap KeyValueStore::Get(Transaction& tx, DataTable table, const std
   }
   // One query for all the keys asked for (the game asks for a dozen at once), in chunks that keep the
   // statement's parameter count small.
-  constexpr std::size_t kChunk = 32;
+  constexpr std::size_t kChunk = kKeysPerQuery;
   std::vector<std::string> wanted;
   for (const auto& key : keys) {
     if (std::find(wanted.begin(), wanted.end(), key) == wanted.end()) wanted.push_back(key);

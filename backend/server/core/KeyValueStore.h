@@ -19,6 +19,8 @@ enum class DataTable { Player, ReadOnly };
 class KeyValueStore {
  public:
   // The named keys that exist (all keys when `keys` is empty).
+  // Get reads this many distinct keys, or all of them, in one statement.
+  static constexpr std::size_t kKeysPerQuery = 32;
   static protocol::DataMap Get(Transaction& tx, DataTable table, const std::string& playerId,
                                const std::vector<std::string>& keys);
   static std::optional<std::string> GetValue(Transaction& tx, DataTable table, const std::string& playerId,

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,11 +26,16 @@ class LeaderboardCache {
 
   std::vector<protocol::LeaderboardEntry> Get(Database& db, const std::string& statistic, std::int64_t version,
                                               std::int64_t start, std::int64_t max, const std::string& callerId);
+  // The same entries as a JSON array. Whoever is not among the cached rows and not ranked into them (almost
+  // every caller) gets them from text made once per snapshot instead of building and writing them again.
+  std::string GetJson(Database& db, const std::string& statistic, std::int64_t version, std::int64_t start,
+                      std::int64_t max, const std::string& callerId);
 
  private:
   using Clock = std::chrono::steady_clock;
   struct Snapshot {
     std::vector<Statistics::Row> rows;
+    std::vector<std::string> texts;  // each row as its JSON entry, at its position in rows
     Clock::time_point builtAt;
   };
   struct Board {
@@ -40,6 +46,17 @@ class LeaderboardCache {
   std::shared_ptr<Board> BoardFor(const std::string& statistic, std::int64_t version);
   std::shared_ptr<const Snapshot> Current(Database& db, Board& board, const std::string& statistic,
                                           std::int64_t version);
+  [[nodiscard]] bool Cached(std::int64_t start, std::int64_t max) const;
+  // The caller's live row, or nullopt (no caller, or no row this season).
+  static std::optional<Statistics::Row> LiveRow(Database& db, const std::string& callerId, const std::string& statistic,
+                                                std::int64_t version);
+  // True when putting the caller's live row in its place leaves the cached rows as they are.
+  [[nodiscard]] bool LeavesRowsAlone(const Snapshot& snapshot, const std::string& callerId,
+                                     const std::optional<Statistics::Row>& live) const;
+  // The cached rows with the caller's own row in its live place, cut to [start, start + max).
+  [[nodiscard]] std::vector<protocol::LeaderboardEntry> Place(const Snapshot& snapshot, const std::string& callerId,
+                                                              const std::optional<Statistics::Row>& live,
+                                                              std::int64_t start, std::int64_t max) const;
 
   const std::chrono::milliseconds m_MaxAge;
   const std::int64_t m_CachedRows;

@@ -1,7 +1,6 @@
 #include "backend/server/core/LeaderboardService.h"
 
 #include "backend/protocol/ApiError.h"
-#include "backend/protocol/LeaderboardResult.h"
 #include "backend/server/core/Statistics.h"
 
 namespace backend::server {
@@ -21,7 +20,7 @@ std::int64_t Integer(const nlohmann::json& body, const char* field, std::int64_t
 
 }  // namespace
 
-nlohmann::json LeaderboardService::Get(ServerContext& ctx, LeaderboardCache& cache, const std::string& callerId,
+std::string LeaderboardService::Get(ServerContext& ctx, LeaderboardCache& cache, const std::string& callerId,
                                        const nlohmann::json& body, std::int64_t nowMs) {
   const auto statistic = body.find("statistic");
   if (statistic == body.end() || !statistic->is_string() || statistic->get_ref<const std::string&>().empty() ||
@@ -37,10 +36,9 @@ nlohmann::json LeaderboardService::Get(ServerContext& ctx, LeaderboardCache& cac
   }
   const std::int64_t version = Integer(body, "version", ctx.seasons.VersionAt(nowMs));
   if (version < 0) throw ApiError(ErrorCode::InvalidParams, "\"version\" must not be negative");
-  protocol::LeaderboardResult result;
-  result.version = version;
-  result.entries = cache.Get(ctx.database, statistic->get<std::string>(), version, start, max, callerId);
-  return result;
+  // Written as protocol::LeaderboardResult writes itself, its keys in order.
+  return "{\"entries\":" + cache.GetJson(ctx.database, statistic->get<std::string>(), version, start, max, callerId) +
+         ",\"version\":" + std::to_string(version) + "}";
 }
 
 }  // namespace backend::server

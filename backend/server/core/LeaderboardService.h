@@ -11,8 +11,9 @@ namespace backend::server {
 // current season of the server clock. The rows come through the instance's cache, with the caller's own row live.
 class LeaderboardService {
  public:
-  static nlohmann::json Get(ServerContext& ctx, LeaderboardCache& cache, const std::string& callerId,
-                            const nlohmann::json& body, std::int64_t nowMs);
+  // The answer's JSON text: {"entries": [...], "version": n}.
+  static std::string Get(ServerContext& ctx, LeaderboardCache& cache, const std::string& callerId,
+                         const nlohmann::json& body, std::int64_t nowMs);
 };
 
 }  // namespace backend::server

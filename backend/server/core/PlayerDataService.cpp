@@ -34,8 +34,9 @@ nlohmann::json PlayerDataService::Get(Database& db, DataTable table, const std::
       keys.push_back(key.get<std::string>());
     }
   }
-  const auto data =
-      db.WithReadTransaction([&](Transaction& tx) { return KeyValueStore::Get(tx, table, playerId, keys); });
+  const auto read = [&](Transaction& tx) { return KeyValueStore::Get(tx, table, playerId, keys); };
+  // Keys read in several statements must come from one snapshot (one cloud save, not parts of two).
+  const auto data = keys.size() <= KeyValueStore::kKeysPerQuery ? db.WithSingleRead(read) : db.WithReadTransaction(read);
   return {{"data", data}};
 }
 

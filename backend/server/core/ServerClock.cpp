@@ -13,7 +13,7 @@ std::int64_t ServerClock::SystemNowMs() {
 
 std::int64_t ServerClock::NowMs() const {
   if (!m_TestMode) return SystemNowMs();
-  return m_Database.WithReadTransaction([&](Transaction& tx) { return NowMs(tx); });
+  return m_Database.WithSingleRead([&](Transaction& tx) { return NowMs(tx); });
 }
 
 std::int64_t ServerClock::NowMs(Transaction& tx) const {

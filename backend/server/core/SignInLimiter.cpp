@@ -27,7 +27,7 @@ void Count(Transaction& tx, const std::string& bucket, std::int64_t nowMs, std::
 
 bool SignInLimiter::Allows(Database& db, const std::string& identity, const std::string& address,
                            std::int64_t nowMs) const {
-  return db.WithReadTransaction([&](Transaction& tx) { return Allows(tx, identity, address, nowMs); });
+  return db.WithSingleRead([&](Transaction& tx) { return Allows(tx, identity, address, nowMs); });
 }
 
 bool SignInLimiter::Allows(Transaction& tx, const std::string& identity, const std::string& address,

@@ -17,7 +17,7 @@ TicketCache::TicketCache(std::chrono::milliseconds lifetime, std::size_t capacit
 std::optional<std::string> TicketCache::Resolve(Database& db, const std::string& ticket, std::int64_t nowMs) {
   if (ticket.empty() || ticket.size() > kMaxTicketLength) return std::nullopt;
   if (m_Lifetime.count() <= 0) {
-    return db.WithReadTransaction([&](Transaction& tx) { return Sessions::Resolve(tx, ticket, nowMs); });
+    return db.WithSingleRead([&](Transaction& tx) { return Sessions::Resolve(tx, ticket, nowMs); });
   }
   const std::string key = SecureRandom::Sha256Hex(ticket);
   Shard& shard = ShardOf(key);
@@ -34,7 +34,7 @@ std::optional<std::string> TicketCache::Resolve(Database& db, const std::string&
       shard.entries.erase(it);
     }
   }
-  const auto stored = db.WithReadTransaction([&](Transaction& tx) { return Sessions::Find(tx, ticket); });
+  const auto stored = db.WithSingleRead([&](Transaction& tx) { return Sessions::Find(tx, ticket); });
   if (!stored || stored->expiresMs <= nowMs) return std::nullopt;
   Keep(shard, key, Entry{stored->playerId, stored->expiresMs, now});
   return stored->playerId;

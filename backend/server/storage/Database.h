@@ -30,6 +30,9 @@ struct DatabaseOptions {
 // raced by a concurrent transaction; so the body must keep its effects inside the transaction (check before
 // insert, then insert). An exception of any other kind rolls back and propagates; nothing is retried then.
 // WithReadTransaction is the same for bodies that only read (a consistent snapshot, no write lock).
+// WithSingleRead is for a body that runs one read statement, which always sees one snapshot: PostgreSQL runs it
+// alone, as a transaction of its own, sparing BEGIN and COMMIT (a body that ran more statements would see a
+// snapshot per statement). On SQLite it is a read transaction.
 //
 // Migrations: every file "NNN_name.sql" in a folder named "migrations" under backend/server/ is compiled into
 // the server and applied once, in number order, at start (Migrate). A step that needs engine-specific SQL
@@ -51,6 +54,13 @@ class Database {
   auto WithReadTransaction(Fn&& body) {
     return Run(std::forward<Fn>(body), true);
   }
+  template <class Fn>
+  auto WithSingleRead(Fn&& body) {
+    using Result = std::invoke_result_t<Fn&, Transaction&>;
+    std::optional<Result> result;
+    RunSingleRead([&](Transaction& tx) { result.emplace(body(tx)); });
+    return std::move(*result);
+  }
 
   // Applies the migrations not yet applied; answers how many ran.
   int Migrate();
@@ -60,6 +70,8 @@ class Database {
  protected:
   // Runs body in a transaction with the retry rule above.
   virtual void RunTransaction(const std::function<void(Transaction&)>& body, bool readOnly) = 0;
+  // Runs a body of one read statement (see WithSingleRead).
+  virtual void RunSingleRead(const std::function<void(Transaction&)>& body) { RunTransaction(body, true); }
   // In one write transaction: runs gate, then, when it answered true, the script of several statements
   // (a migration step). Not retried: migrations run once at start.
   virtual void RunScript(const std::string& script, const std::function<bool(Transaction&)>& gate) = 0;

@@ -21,6 +21,15 @@ void RollbackQuietly(PostgresConnection& connection) {
   }
 }
 
+// False when the connection is lost and could not be made again (after the back-off: try again); throws once the
+// attempts are used up.
+bool Connected(PostgresConnection& connection, int attempt, int maxAttempts) {
+  if (!connection.IsBroken() || connection.Reconnect()) return true;
+  if (attempt >= maxAttempts) throw DbError(DbError::Kind::Connection, "PostgreSQL connection lost");
+  BackOffBeforeRetry(attempt);
+  return false;
+}
+
 }  // namespace
 
 PostgresDatabase::PostgresDatabase(const std::string& url, const DatabaseOptions& options)
@@ -33,11 +42,7 @@ PostgresDatabase::~PostgresDatabase() = default;
 void PostgresDatabase::RunTransaction(const std::function<void(Transaction&)>& body, bool readOnly) {
   auto connection = m_Pool.Acquire();
   for (int attempt = 1;; ++attempt) {
-    if (connection->IsBroken() && !connection->Reconnect()) {
-      if (attempt >= m_Options.maxAttempts) throw DbError(DbError::Kind::Connection, "PostgreSQL connection lost");
-      BackOffBeforeRetry(attempt);
-      continue;
-    }
+    if (!Connected(*connection, attempt, m_Options.maxAttempts)) continue;
     bool open = false;
     bool committing = false;
     try {
@@ -68,6 +73,22 @@ void PostgresDatabase::RunTransaction(const std::function<void(Transaction&)>& b
     } catch (...) {
       if (open && !connection->IsBroken()) RollbackQuietly(*connection);
       throw;
+    }
+  }
+}
+
+void PostgresDatabase::RunSingleRead(const std::function<void(Transaction&)>& body) {
+  auto connection = m_Pool.Acquire();
+  for (int attempt = 1;; ++attempt) {
+    if (!Connected(*connection, attempt, m_Options.maxAttempts)) continue;
+    try {
+      body(*connection);
+      return;
+    } catch (const DbError& error) {
+      // Nothing was written: a read is safe to run again whatever went wrong on the way.
+      const bool retry = error.IsRetryable() || error.GetKind() == DbError::Kind::Connection;
+      if (!retry || attempt >= m_Options.maxAttempts) throw;
+      BackOffBeforeRetry(attempt);
     }
   }
 }

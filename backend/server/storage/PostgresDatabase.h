@@ -20,6 +20,7 @@ class PostgresDatabase final : public Database {
 
  protected:
   void RunTransaction(const std::function<void(Transaction&)>& body, bool readOnly) override;
+  void RunSingleRead(const std::function<void(Transaction&)>& body) override;
   void RunScript(const std::string& script, const std::function<bool(Transaction&)>& gate) override;
   void LockMigrations(bool lock) override;
 

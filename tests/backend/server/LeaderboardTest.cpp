@@ -1,4 +1,6 @@
 // Leaderboard reads: rank order, paging, bounds, and monthly versions on the server clock.
+#include <tuple>
+
 #include "ServerFixture.h"
 #include "backend/protocol/IsoTime.h"
 #include "backend/server/core/SeasonCalendar.h"
@@ -120,6 +122,37 @@ TEST_P(LeaderboardTest, TheTopIsCachedButTheCallersOwnRowIsLive) {
   EXPECT_EQ(seenByRival[1]["value"], 10);
   // A page below the cached rows reads the database.
   EXPECT_EQ(Get(mine, {{"start", 99}, {"max", 2}}).body["entries"].size(), 0u);
+}
+
+// Callers outside a full cached board get its rows as they were written once; one who has since climbed into it
+// from outside must still see themselves in their live place.
+TEST_P(LeaderboardTest, CallersOutsideAFullBoardSeeItAsCachedAndAClimberSeesTheirLivePlace) {
+  StartServer({{"leaderboard", {{"cacheMs", 600000}, {"maxResults", 3}}}});
+  SetClock("2026-06-15T12:00:00Z");
+  std::vector<std::string> players(5);
+  std::vector<std::string> tickets(5);
+  for (int i = 0; i < 5; ++i) tickets[i] = Client().SignInCustom("q" + std::to_string(i), &players[i]);
+  for (int i = 0; i < 4; ++i) AddPoints(players[i], 40 - 10 * i, "2026-06-02T00:00:00Z");  // 40 30 20 10; q4 none
+  const auto rows = [&](const std::string& ticket, nlohmann::json body) {
+    std::vector<std::tuple<std::string, int, int>> out;
+    const auto answer = Get(ticket, std::move(body));
+    EXPECT_EQ(answer.status, 200) << answer.text;
+    for (const auto& e : answer.body["entries"]) {
+      out.emplace_back(e["playerId"].get<std::string>(), e["value"].get<int>(), e["position"].get<int>());
+    }
+    return out;
+  };
+  const std::vector<std::tuple<std::string, int, int>> top = {
+      {players[0], 40, 0}, {players[1], 30, 1}, {players[2], 20, 2}};
+  EXPECT_EQ(rows(tickets[3], {{"max", 3}}), top);  // ranks below the board
+  EXPECT_EQ(rows(tickets[4], {{"max", 3}}), top);  // has no row
+  EXPECT_EQ(rows(tickets[4], {{"start", 1}, {"max", 2}}),
+            (std::vector<std::tuple<std::string, int, int>>{{players[1], 30, 1}, {players[2], 20, 2}}));
+
+  AddPoints(players[3], 25, "2026-06-03T00:00:00Z");  // 35, live; the cached board still holds 40 30 20
+  EXPECT_EQ(rows(tickets[3], {{"max", 3}}),
+            (std::vector<std::tuple<std::string, int, int>>{{players[0], 40, 0}, {players[3], 35, 1}, {players[1], 30, 2}}));
+  EXPECT_EQ(rows(tickets[4], {{"max", 3}}), top);
 }
 
 TEST_P(LeaderboardTest, RequestsOutsideTheBoundsAreRefused) {

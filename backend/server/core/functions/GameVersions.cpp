@@ -31,7 +31,7 @@ void GameVersions::Set(Transaction& tx, const std::string& osType, const std::st
 FunctionAnswer GameVersions::GetGameVersion(const FunctionCall& call) {
   const std::string osType = call.args.Text("OSType", 8);
   if (!IsOsType(osType)) throw protocol::ApiError(protocol::ErrorCode::InvalidParams, "OSType must be \"0\" or \"1\"");
-  return call.server.database.WithReadTransaction([&](Transaction& tx) {
+  return call.server.database.WithSingleRead([&](Transaction& tx) {
     return FunctionAnswer{Get(tx, call.settings, osType), {}};
   });
 }

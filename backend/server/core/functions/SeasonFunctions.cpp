@@ -22,12 +22,17 @@ void SeasonFunctions::Register(FunctionRegistry& registry) {
 }
 
 FunctionAnswer SeasonFunctions::GetPlayerLeaderboardStat(const FunctionCall& call) {
-  return call.server.database.WithReadTransaction([&](Transaction& tx) {
+  return call.server.database.WithSingleRead([&](Transaction& tx) {
     const std::int64_t now = call.server.clock.NowMs(tx);
     const std::int64_t version = call.server.seasons.VersionAt(now);
-    const std::int64_t points = Statistics::Get(tx, call.playerId, kStatistic, version);
-    // The second field lets a device that lost gems catch up with the ledger; the client only ever raises.
-    const std::int64_t gems = GemWallet::Balance(tx, call.playerId);
+    // The points and the gem balance in one statement: the game asks for both at every start. The second field
+    // lets a device that lost gems catch up with the ledger; the client only ever raises.
+    const auto row = tx.QueryOne(
+        "SELECT (SELECT value FROM statistics WHERE statistic = ? AND version = ? AND player_id = ?), "
+        "(SELECT gems FROM fn_players WHERE player_id = ?)",
+        {kStatistic, version, call.playerId, call.playerId});
+    const std::int64_t points = row && !row->IsNull(0) ? row->Int(0) : 0;
+    const std::int64_t gems = row && !row->IsNull(1) ? row->Int(1) : 0;
     return FunctionAnswer{std::to_string(points) + "_" + std::to_string(gems), {}};
   });
 }

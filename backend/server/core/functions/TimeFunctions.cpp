@@ -57,7 +57,7 @@ FunctionAnswer TimeFunctions::GetServerTimeNow(const FunctionCall& call) {
 
 FunctionAnswer TimeFunctions::GetServerTimestamp(const FunctionCall& call) {
   // Every request after the day's first answers "false" without the write lock.
-  const auto seenToday = call.server.database.WithReadTransaction([&](Transaction& tx) -> std::optional<std::int64_t> {
+  const auto seenToday = call.server.database.WithSingleRead([&](Transaction& tx) -> std::optional<std::int64_t> {
     const std::int64_t now = call.server.clock.NowMs(tx);
     const auto day =
         FunctionPlayer::Peek(tx, call.playerId, "SELECT last_login_day FROM fn_players WHERE player_id = ?");
@@ -72,7 +72,7 @@ FunctionAnswer TimeFunctions::GetServerTimestamp(const FunctionCall& call) {
 }
 
 FunctionAnswer TimeFunctions::GetGameStartTimestamp(const FunctionCall& call) {
-  return call.server.database.WithReadTransaction([&](Transaction& tx) {
+  return call.server.database.WithSingleRead([&](Transaction& tx) {
     const std::int64_t now = call.server.clock.NowMs(tx);
     const auto row = tx.QueryOne("SELECT game_start_ms FROM fn_players WHERE player_id = ?", {call.playerId});
     std::int64_t seconds = 0;
