@@ -55,6 +55,9 @@ nlohmann::json BackendDump() {
           {"noInternetResetCountTotal", GameInstance::S().m_NoInternetResetCountTotal},
           {"versionPanelShown", Shown("OnlineCanvas/LoadingScreen/Group/LatestVersionPanel")},
           {"maintenanceShown", Shown("OnlineCanvas/LoadingScreen/Group/MaintenancePanel")},
+          {"seasonPopupShown", Shown("SeasonRewardCanvas/MonthlyLeaderboardRewardScreen/Top100") ||
+                                   Shown("SeasonRewardCanvas/MonthlyLeaderboardRewardScreen/NotTop100") ||
+                                   Shown("SeasonRewardCanvas/MonthlyLeaderboardRewardScreen/NewSeason")},
           {"noConnectionShown", Shown("OnlineCanvas/NoInternetConnectionScreen/Group")}};
 }
 
