@@ -6,21 +6,10 @@
 # the server comes back.
 set -euo pipefail
 lumen=$1 server=$2 here=$3
-tmp=$(mktemp -d)
-server_pid=
-cleanup() {
-  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() { echo "online e2e: $*" >&2; exit 1; }
-db="sqlite:$tmp/server.db"
-"$server" admin --db "$db" --test-mode clock set 2026-03-10T10:00:00Z >/dev/null
-"$server" --listen 127.0.0.1:0 --db "$db" --test-mode --port-file "$tmp/port" 2>"$tmp/server.log" &
-server_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/port" ] && break; sleep 0.1; done
-[ -s "$tmp/port" ] || fail "the server did not start"
-url="http://127.0.0.1:$(cat "$tmp/port")"
+name=online
+. "$here/test_server.sh"
+clock 2026-03-10T10:00:00Z
+start_server
 
 "$lumen" --headless --platform android --server "$url" --data "$tmp/device" --script "$here/fresh_install.play" \
   >"$tmp/fresh.out" 2>"$tmp/fresh.err" || { tail -n 20 "$tmp/fresh.err" >&2; fail "fresh_install.play failed"; }
@@ -49,17 +38,16 @@ second_fame=$(grep '^{' "$tmp/cloud2.out" | jq -r 'select(has("m_FamePoint")) | 
 [ "$second_fame" = "$fame" ] || fail "the second device has fame $second_fame, the cloud copy $fame"
 
 # The maintenance notice in the first half hour of a month.
-"$server" admin --db "$db" --test-mode clock set 2026-04-01T00:10:00Z >/dev/null
+clock 2026-04-01T00:10:00Z
 "$lumen" --headless --platform android --server "$url" --data "$tmp/maintenance" --script "$here/maintenance.play" \
   >"$tmp/maintenance.out" 2>"$tmp/maintenance.err" || { tail -n 20 "$tmp/maintenance.err" >&2; fail "maintenance.play failed"; }
-"$server" admin --db "$db" --test-mode clock set 2026-04-01T01:00:00Z >/dev/null
+clock 2026-04-01T01:00:00Z
 
 "$server" admin --db "$db" --test-mode version set 1 0.2 >/dev/null
 "$lumen" --headless --platform android --server "$url" --data "$tmp/device" --script "$here/new_version.play" \
   >"$tmp/version.out" 2>"$tmp/version.err" || { tail -n 20 "$tmp/version.err" >&2; fail "new_version.play failed"; }
 
 # The server goes away, the game plays offline, and the server comes back on its port while the game runs.
-port=$(cat "$tmp/port")
 kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=
 "$lumen" --headless --server "$url" --data "$tmp/offline" --script "$here/server_down.play" >"$tmp/down.out" \
   2>"$tmp/down.err" &

@@ -5,16 +5,8 @@
 # card once.
 set -euo pipefail
 lumen=$1 server=$2 lumen_save=$3 here=$4
-tmp=$(mktemp -d)
-server_pid=
-cleanup() {
-  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() { echo "season e2e: $*" >&2; exit 1; }
-db="sqlite:$tmp/server.db"
-clock() { "$server" admin --db "$db" --test-mode clock set "$1" >/dev/null; }
+name=season
+. "$here/test_server.sh"
 play() {
   "$lumen" --headless --platform android --seed 3 --server "$url" --data "$tmp/device" --script "$here/$1.play" \
     >"$tmp/$1.out" 2>"$tmp/$1.err" || { tail -n 20 "$tmp/$1.err" >&2; fail "$1.play failed"; }
@@ -22,11 +14,7 @@ play() {
 players() { grep '^{' "$tmp/$1.out" | jq -c 'select(has("m_GemAmount")) | [.m_GemAmount, (.m_ChampionCardCollectedList | length)]'; }
 
 clock 2026-03-15T12:00:00Z
-"$server" --listen 127.0.0.1:0 --db "$db" --test-mode --port-file "$tmp/port" 2>"$tmp/server.log" &
-server_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/port" ] && break; sleep 0.1; done
-[ -s "$tmp/port" ] || fail "the server did not start"
-url="http://127.0.0.1:$(cat "$tmp/port")"
+start_server
 
 # A player past the tutorial with 50 season points earned on the device and not yet sent.
 "$lumen" --headless --offline --data "$tmp/device" --script "$here/quit.play" >/dev/null 2>&1
