@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/core/CEventManager.h"
 #include "game/core/GameInstance.h"
@@ -73,5 +74,11 @@ void NotEnoughGoldGemScreen::OnPressCloseScreen() {
 }
 
 void NotEnoughGoldGemScreen::CPlayer_OnPressBackButton(const CEventPlayer_OnPressBackButton& evt) {
-  if (!evt.m_IsAtMainMenu && m_IsScreenOpen) OnPressCloseScreen();
+  if (evt.m_IsAtMainMenu || !m_IsScreenOpen) return;
+  OnPressCloseScreen();
+  m_BackClosedFrame = world().FrameCount();
+}
+
+bool NotEnoughGoldGemScreen::HoldsTheBackKey() const {
+  return m_IsScreenOpen || (m_BackClosedFrame != 0 && m_BackClosedFrame == world().FrameCount());
 }

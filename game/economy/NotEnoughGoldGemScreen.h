@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,9 @@ class NotEnoughGoldGemScreen final : public engine::Component {
   void OnPressCloseScreen();
 
   [[nodiscard]] bool IsScreenOpen() const { return m_IsScreenOpen; }
+  // Whether this frame's back key is this screen's: a panel is open, or the key has just closed one. The screen
+  // under a panel (the gem shop) leaves the key alone then, so one press closes one screen.
+  [[nodiscard]] bool HoldsTheBackKey() const;
 
   // Scene data: one panel per resource index (0 coins, 1 gems, 2 energy).
   std::vector<engine::GameObject*> m_ScreenList;
@@ -29,6 +33,7 @@ class NotEnoughGoldGemScreen final : public engine::Component {
 
   bool m_IsScreenOpen = false;
   bool m_CanDrag = true;
+  uint64_t m_BackClosedFrame = 0;
 
  protected:
   void Awake() override;

@@ -15,6 +15,7 @@
 #include "game/core/events/ServerEvents.h"
 #include "game/economy/CurrencyParticleSpawnerManager.h"
 #include "game/economy/EconomyLinks.h"
+#include "game/economy/NotEnoughGoldGemScreen.h"
 #include "game/economy/ShopGameMode.h"
 #include "game/economy/ShopItemUI.h"
 
@@ -187,5 +188,6 @@ void ShopScreen::OnPackAnswer(const CServerEvent_ValidateShopPackPurchaseCallbac
 }
 
 void ShopScreen::CPlayer_OnPressBackButton(const CEventPlayer_OnPressBackButton& evt) {
+  if (m_PanelsAbove != nullptr && m_PanelsAbove->HoldsTheBackKey()) return;
   if (!evt.m_IsAtMainMenu && m_IsScreenOpen) CloseScreen();
 }

@@ -17,6 +17,8 @@ class ShopItemUI;
 class CServerEvent_ValidateShopGoldPurchaseCallback;
 class CServerEvent_ValidateShopPackPurchaseCallback;
 
+class NotEnoughGoldGemScreen;
+
 // The gem shop: a slide-in list of coin packs and premium card packs. Every purchase is validated by the server
 // before anything is granted; one purchase waits for its answer at a time.
 class ShopScreen final : public GenericSliderScreen {
@@ -40,6 +42,8 @@ class ShopScreen final : public GenericSliderScreen {
   std::vector<ShopItemUI*> m_ShopItemUIList;
   CardOpeningSequence* m_OpenPackCardScreen = nullptr;
   engine::GameObject* m_NotEnoughGemText = nullptr;
+  // Scene data: the panels that open over the shop; while one holds the back key the shop stays open.
+  NotEnoughGoldGemScreen* m_PanelsAbove = nullptr;
   engine::GameObject* m_AlreadyPurchasedText = nullptr;
   engine::Text* m_MoneyText = nullptr;
   engine::Text* m_GemText = nullptr;

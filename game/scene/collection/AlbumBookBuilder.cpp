@@ -48,8 +48,8 @@ float AlbumSlotY(int slot) { return 460.0f - 416.0f * static_cast<float>(slot / 
 AlbumBookParts BuildAlbumBook(engine::GameObject& root, bool champion, const std::string& title) {
   AlbumBookParts parts;
   parts.worldUI = &W::Layer(root, "WorldUI");
-  // Dark enough that the menu page under the album (its title, the bottom bar) does not show through.
-  engine::GameObject& backdrop = W::Blocker(*parts.worldUI, "Backdrop", 0.97f);
+  // Opaque, so the menu page under the album (its title, the bottom bar) does not show through.
+  engine::GameObject& backdrop = W::Blocker(*parts.worldUI, "Backdrop", 1.0f);
   parts.backdropAnim = &CollectionWidgets::FadeClip(backdrop, "BlackBGFade", 0.0f, 1.0f, 0.3f);
   parts.blocker = &W::Layer(*parts.worldUI, "Blocker");
   parts.book = &W::Node(*parts.worldUI, "Book", kBookCentre, kBookSize);

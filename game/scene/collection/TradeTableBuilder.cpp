@@ -58,10 +58,11 @@ TradeCardScreen& BuildTradeTable(engine::GameObject& canvas) {
   engine::GameObject& root = W::Layer(canvas, "TradeCard");
   auto& trade = root.AddComponent<TradeCardScreen>();
 
-  engine::GameObject& table = W::Blocker(root, "Table", 0.9f);
+  // Opaque, so the shop and the bottom bar beneath do not show through; the title centred like the albums'.
+  engine::GameObject& table = W::Blocker(root, "Table", 1.0f);
   trade.m_ScreenGroup = &table;
   W::Picture(table, "Felt", "trade_table", {0.0f, 120.0f}, {1080.0f, 1160.0f});
-  W::Label(table, "Title", Localize("Trade"), 48, W::kCream, {-200.0f, 860.0f}, {560.0f, 70.0f});
+  W::Label(table, "Title", Localize("Trade"), 48, W::kCream, {0.0f, 860.0f}, {560.0f, 70.0f});
   W::Label(table, "TraderSide", Localize("Trader"), 30, CollectionWidgets::kMist, {-380.0f, 650.0f}, {260.0f, 44.0f});
   W::Label(table, "PlayerSide", Localize("You"), 30, CollectionWidgets::kMist, {-380.0f, -400.0f}, {260.0f, 44.0f});
 
@@ -129,7 +130,7 @@ TradeCardScreen& BuildTradeTable(engine::GameObject& canvas) {
                 [&trade] { trade.OnPressDeal(); });
   CollectionWidgets::IconAt(table, "Close", "close", kit::ButtonStyle::Danger, {470.0f, 860.0f}, {96.0f, 96.0f}, [&trade] { trade.CloseScreen(); });
 
-  engine::GameObject& result = W::Blocker(root, "Result", 0.9f);
+  engine::GameObject& result = W::Blocker(root, "Result", 1.0f);
   trade.m_ShowResultGrp = &result;
   W::Label(result, "Title", Localize("You received"), 52, W::kCream, {0.0f, 560.0f}, {900.0f, 80.0f});
   engine::GameObject& resultView = W::Node(result, "ResultView", {0.0f, 200.0f}, {1080.0f, 420.0f});

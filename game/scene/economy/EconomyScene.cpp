@@ -25,6 +25,7 @@
 #include "game/scene/economy/EconomyWidgets.h"
 #include "game/scene/economy/GemShopBuilder.h"
 #include "game/scene/economy/NotEnoughPanelBuilder.h"
+#include "game/economy/NotEnoughGoldGemScreen.h"
 #include "game/scene/economy/OfflineReportBuilder.h"
 #include "game/scene/economy/RevealScreenBuilder.h"
 #include "game/scene/economy/ShelfBuilder.h"
@@ -76,8 +77,9 @@ void BuildEconomy(engine::World& world) {
   OfflineMoneyScreen& offline = BuildOfflineReport(modals);
   BuildBoostButtons(hud);
   BuildDailyReward(hud, modals);
-  BuildNotEnoughPanel(modals);
+  NotEnoughGoldGemScreen& notEnough = BuildNotEnoughPanel(modals);
   ShopScreen& gemShop = BuildGemShop(gemShopLayer, reveal, counters);
+  gemShop.m_PanelsAbove = &notEnough;
 
   EconomyWidgets::PushButton(hud, "GemShopButton", "button_gem", "+", {118.0f, 880.0f}, {70, 70},
                              [&gemShop] { gemShop.OpenScreen(); });

@@ -36,7 +36,7 @@ NotEnoughGoldGemScreen& BuildNotEnoughPanel(engine::GameObject& modals) {
   W::Modal gemModal = W::KitModal(holder, "Gems", "Not enough gems", {0.0f, 40.0f}, {860, 700},
                                   [&screen] { screen.OnPressCloseScreen(); });
   engine::GameObject& gemPanel = *gemModal.panel;
-  W::Picture(gemPanel, "Gem", "icon_gem", {0.0f, 120.0f}, {200, 200});
+  W::Picture(gemPanel, "Gem", "icon_gem", {0.0f, 105.0f}, {170, 170});
   engine::GameObject& gemBody = W::Node(gemPanel, "Body", {0.0f, -65.0f}, {760, 150});
   kit::AddText(gemBody, "Text", "Gems come from the daily gift, the free gem boost and the monthly ranking.",
                kit::TextStyle::Body);

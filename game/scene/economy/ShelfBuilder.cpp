@@ -120,9 +120,11 @@ void BuildEarningBanner(ShopGameMode& shop, engine::GameObject& hud) {
   W::Picture(banner, "Back", "econ_counter_bar", {0, 0}, {540, 62});
   W::Picture(banner, "Icon", "icon_coin", {-235.0f, 0.0f}, {46, 46});
   shop.m_EarningPerMinuteText = &W::Label(banner, "Text", "", 30, W::kCream, {20.0f, 0.0f}, {460, 50});
-  // The second earning line sits under the buy buttons.
+  // The second earning line would sit under the buy buttons, where the livestream chat covers half of it; the
+  // banner already says the same, so the line is kept (the shop still writes it) but not shown.
   shop.m_EarningPerMinuteText2 = &W::Label(*hud.Find("BuyPanel"), "Earning", "", 26, W::kCream, {0.0f, -80.0f},
                                            {900, 36}, engine::TextAnchor::MiddleCenter, false);
+  shop.m_EarningPerMinuteText2->gameObject().SetActive(false);
 }
 
 void BuildMultiConfirm(ShopGameMode& shop, engine::GameObject& hud) {
