@@ -55,6 +55,20 @@ SqliteConnection::SqliteConnection(const std::string& path, int busyTimeoutMs, b
   }
 }
 
+void SqliteConnection::HandOffCheckpoints(int pages, std::function<void()> full) {
+  m_CheckpointPages = pages;
+  m_LogFull = std::move(full);
+  // Setting a hook of our own also ends SQLite's automatic checkpoints on this connection.
+  sqlite3_wal_hook(
+      m_Db,
+      [](void* self, sqlite3*, const char*, int logPages) {
+        auto& connection = *static_cast<SqliteConnection*>(self);
+        if (logPages >= connection.m_CheckpointPages) connection.m_LogFull();
+        return SQLITE_OK;
+      },
+      this);
+}
+
 SqliteConnection::~SqliteConnection() {
   for (auto& [sql, statement] : m_Statements) sqlite3_finalize(statement);
   sqlite3_close(m_Db);

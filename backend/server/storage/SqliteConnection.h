@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +28,9 @@ class SqliteConnection final : public Transaction {
 
   // Runs SQL text without parameters (BEGIN, COMMIT, a migration script).
   void ExecScript(const std::string& sql);
+  // Instead of checkpointing inside its commits, this connection calls `full` after a commit that leaves the
+  // write-ahead log at `pages` pages or more.
+  void HandOffCheckpoints(int pages, std::function<void()> full);
 
  private:
   sqlite3_stmt* Prepare(std::string_view sql);
@@ -35,6 +39,8 @@ class SqliteConnection final : public Transaction {
 
   sqlite3* m_Db = nullptr;
   std::unordered_map<std::string, sqlite3_stmt*> m_Statements;
+  int m_CheckpointPages = 0;
+  std::function<void()> m_LogFull;
 };
 
 }  // namespace backend::server

@@ -7,6 +7,9 @@ namespace backend::server {
 
 SqliteDatabase::SqliteDatabase(const std::string& path, const DatabaseOptions& options)
     : m_Options(options), m_Writer(std::make_unique<SqliteConnection>(path, options.busyTimeoutMs)) {
+  // The writer (first) has set WAL mode, so the checkpointer's connection finds it.
+  m_Checkpointer = std::make_unique<WalCheckpointer>(path, options.busyTimeoutMs);
+  m_Writer->HandOffCheckpoints(WalCheckpointer::kPages, [this] { m_Checkpointer->Nudge(); });
   for (int i = 0; i < std::max(1, options.poolSize); ++i) {
     m_Readers.Add(std::make_unique<SqliteConnection>(path, options.busyTimeoutMs, true));
   }

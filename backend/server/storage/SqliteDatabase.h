@@ -5,6 +5,7 @@
 
 #include "backend/server/storage/ConnectionPool.h"
 #include "backend/server/storage/Database.h"
+#include "backend/server/storage/WalCheckpointer.h"
 #include "backend/server/storage/WriteQueue.h"
 
 namespace backend::server {
@@ -33,6 +34,7 @@ class SqliteDatabase final : public Database {
   // Writers of this process queue here instead of sleeping in the busy handler; the busy time-out is left
   // for writers of other processes.
   WriteQueue m_WriteQueue;
+  std::unique_ptr<WalCheckpointer> m_Checkpointer;  // before the writer, which nudges it
   std::unique_ptr<SqliteConnection> m_Writer;
   ConnectionPool<SqliteConnection> m_Readers;
 };

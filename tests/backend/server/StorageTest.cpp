@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <thread>
 #include <vector>
@@ -132,6 +133,29 @@ TEST(SqliteStorage, ReadersNeverWaitForQueuedWriters) {
   const auto count =
       db->WithReadTransaction([](Transaction& tx) { return tx.QueryOne("SELECT COUNT(*) FROM players")->Int(0); });
   EXPECT_EQ(count, 4);
+}
+
+// The writer leaves checkpoints to a thread of its own: the log must still reach the database file.
+TEST(SqliteStorage, TheLogReachesTheDatabaseFileWithoutTheWriterCheckpointing) {
+  TestDatabase file(Engine::Sqlite);
+  file.Direct();  // migrated
+  const std::filesystem::path path = file.Url().substr(std::string("sqlite:").size());
+  auto db = server::Database::Open(file.Url());
+  db->WithTransaction([](Transaction& tx) { tx.Execute("CREATE TABLE filler (v TEXT)"); });
+  const auto before = std::filesystem::file_size(path);
+  const std::string page(4000, 'x');
+  for (int commit = 0; commit < 60; ++commit) {  // some 1,500 pages, past the checkpoint's threshold
+    db->WithTransaction([&](Transaction& tx) {
+      for (int row = 0; row < 25; ++row) tx.Execute("INSERT INTO filler (v) VALUES (?)", {page});
+    });
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::filesystem::file_size(path) < before + 4'000'000 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_GE(std::filesystem::file_size(path), before + 4'000'000) << "the pages stayed in the log";
+  const auto count = db->WithReadTransaction([](Transaction& tx) { return tx.QueryOne("SELECT COUNT(*) FROM filler")->Int(0); });
+  EXPECT_EQ(count, 1500);
 }
 
 TEST(SqlDialect, PlaceholdersOutsideQuotesBecomeNumbered) {
