@@ -6,6 +6,7 @@
 #include "game/core/CEventManager.h"
 #include "game/core/GameInstance.h"
 #include "game/core/events/FlowEvents.h"
+#include "game/core/events/ServerEvents.h"
 #include "game/online/BackendLogin.h"
 #include "game/services/AchievementManager.h"
 
@@ -66,9 +67,16 @@ void GameServiceManager::GameServiceCheck() {
 bool GameServiceManager::IsAvailable() const { return Services().IsAvailable(); }
 bool GameServiceManager::IsAuthenticated() const { return Services().IsAuthenticated(); }
 
+// A link the settings wait for ("Connecting...") ends with an answer even where nothing can be linked: no
+// service, a refused sign-in, or a platform without server credentials. Only a waiting request listens to it.
+namespace {
+void EndLinkWithoutAccount() { CEventManager::Queue<CServerEvent_LinkGameServiceCallback>(false); }
+}  // namespace
+
 void GameServiceManager::ConnectGameService() {
   BackendLogin::TestConnectionValid();
-  if (!IsAvailable() || IsAuthenticated()) return;
+  if (!IsAvailable()) return EndLinkWithoutAccount();
+  if (IsAuthenticated()) return;
   Services().Authenticate([this](bool signedIn, const std::string& error) { OnSignInStatus(signedIn, error); });
 }
 
@@ -78,6 +86,7 @@ void GameServiceManager::OnSignInStatus(bool signedIn, const std::string& error)
     OnPlayerLoginSuccess();
     return;
   }
+  EndLinkWithoutAccount();
   Statics& s = S();
   if (s.m_PlayerHasLoggedIn || BackendLogin::PlayerLoginIsValid()) {
     engine::Prefs::Current().SetInt("SignInMethod", 1);
@@ -97,8 +106,9 @@ void GameServiceManager::OnPlayerLoginSuccess() {
   GameInstance::S().m_CanStartLoadingScreen = true;
   if (world().App().IsMobile()) {
     LoadExternalAuthenticationCredentials();
-  } else if (BackendLogin* login = BackendLogin::Instance(); login != nullptr) {
-    login->GameServiceSignInFailed();
+  } else {
+    EndLinkWithoutAccount();
+    if (BackendLogin* login = BackendLogin::Instance(); login != nullptr) login->GameServiceSignInFailed();
   }
   if (GameInstance::S().m_IsPressedShowAchievementButton) {
     GameInstance::S().m_IsPressedShowAchievementButton = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
+#include "engine/services/GameServices.h"
 #include "engine/services/Keyboard.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "game/scene/menus/PopupCanvas.h"
 #include "game/scene/menus/SettingsBuilder.h"
 #include "game/screens/Setting_UI.h"
+#include "game/services/GameServiceManager.h"
 #include "game/services/SliderUI.h"
 #include "game/services/SoundManager.h"
 #include "tests/game/screens/EventCount.h"
@@ -156,6 +158,33 @@ TEST_F(SettingsTest, CheatsNeedTheDeveloperBuildAndTheRenameWaitsForTheServer) {
   g.Frame(3);
   EXPECT_EQ(CPlayerData::PlayerName(), "New Shop");
   EXPECT_EQ(status.n, 0) << "success is the server's to report, not the panel's";
+}
+
+// Where the game service has no account to link (a desktop, or no service at all), "Connecting..." still ends.
+TEST(SettingsGameService, ConnectingEndsWhereNothingCanBeLinked) {
+  struct Case {
+    const char* what;
+    bool available, signInSucceeds;
+  };
+  for (const Case& c : {Case{"signed in, nothing to link on this platform", true, true},
+                        Case{"the sign-in refused", true, false}, Case{"no service", false, false}}) {
+    SCOPED_TRACE(c.what);
+    GameWorld w;
+    SoundManager::Instance();
+    GameServiceManager::Instance();
+    engine::GameServices::Of(w.world).behaviour().available = c.available;
+    engine::GameServices::Of(w.world).behaviour().signInSucceeds = c.signInSucceeds;
+    BuildSettingsScreen(w.world);
+    w.Frame(2);
+    Setting_UI& settings = *w.world.Find("PopupCanvas/SettingsLogic")->GetComponent<Setting_UI>();
+    settings.OpenScreen();
+    settings.OpenPromptConnectGameServiceScreen();
+    settings.OnPressGameServiceConnect();
+    EXPECT_TRUE(settings.m_ConnectGameServiceLoadingScreen->activeSelf());
+    w.Seconds(2.0);
+    EXPECT_FALSE(settings.m_ConnectGameServiceLoadingScreen->activeSelf());
+    EXPECT_TRUE(settings.IsOpen());
+  }
 }
 
 }  // namespace
