@@ -1,17 +1,23 @@
 // lumen-crawl: the game from a fresh data folder, tapped through by the crawler; prints its report as JSON.
 // Exit 1 when it found a failure (an error logged, a dead end, a screen without a way out).
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "apps/lumen/host/EmbeddedBackend.h"
+#include "backend/protocol/IsoTime.h"
+#include "backend/server/admin/Admin.h"
 #include "engine/core/World.h"
 #include "engine/headless/DumpRegistry.h"
 #include "engine/headless/ScriptRunner.h"
+#include "game/online/BackendLogin.h"
 #include "game/player/PlayerDataJson.h"
 #include "game/scene/GameWorldOptions.h"
 #include "game/scene/StartScene.h"
@@ -22,7 +28,8 @@ namespace {
 // One start of the game on the shared data folder and server, as `lumen --headless` would make it.
 class GameSession final : public CrawlSession {
  public:
-  GameSession(const std::string& data, uint64_t seed, EmbeddedBackend* embedded) {
+  GameSession(const std::string& data, uint64_t seed, EmbeddedBackend* embedded, std::string* playerId)
+      : playerId_(playerId) {
     engine::WorldOptions options;
     options.dataFolder = data;
     options.seed = seed;
@@ -38,6 +45,7 @@ class GameSession final : public CrawlSession {
     runner_->host().Frame();
   }
   ~GameSession() override {
+    if (playerId_ != nullptr && !BackendLogin::PlayerBackendID().empty()) *playerId_ = BackendLogin::PlayerBackendID();
     runner_.reset();
     world_.reset();
   }
@@ -49,6 +57,44 @@ class GameSession final : public CrawlSession {
   std::ostringstream scriptOut_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::ScriptRunner> runner_;
+  std::string* playerId_;
+};
+
+// What an operator does between two of the player's sessions, in turn: grants gems, grants a pack and five packs
+// by command, and moves the server's (test) clock on three days, so new days, offline earnings and, every tenth
+// start, a season's end come. The screens those open are the player's too, and the crawl reaches them so.
+class Operator {
+ public:
+  Operator(std::string databaseUrl) : databaseUrl_(std::move(databaseUrl)) {
+    clockMs_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+  }
+
+  void BeforeStart(int start, const std::string& playerId) {
+    if (start == 0 || playerId.empty()) return;
+    clockMs_ += 3LL * 24 * 3600 * 1000;
+    Admin({"clock", "set", backend::protocol::IsoTime::Format(clockMs_)});
+    switch (start % 3) {
+      case 0: Admin({"grant-gems", playerId, "400"}); break;
+      case 1: Admin({"command", playerId, "AddCardPack_1_2_0"}); break;
+      default: Admin({"command", playerId, "AddCardPack_5_1_0"}); break;
+    }
+  }
+
+ private:
+  // The operator's own tool, in-process; what it prints goes to standard error, away from the report.
+  void Admin(std::vector<std::string> words) const {
+    words.insert(words.begin(), {"admin", "--db", databaseUrl_, "--test-mode"});
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    std::streambuf* out = std::cout.rdbuf(std::cerr.rdbuf());
+    const int status = backend::server::RunAdmin(static_cast<int>(argv.size()), argv.data());
+    std::cout.rdbuf(out);
+    if (status != 0) std::cerr << "crawl: the operator's " << words[4] << " failed (" << status << ")\n";
+  }
+
+  std::string databaseUrl_;
+  int64_t clockMs_ = 0;
 };
 
 }  // namespace
@@ -65,14 +111,24 @@ int main(int argc, char** argv) {
   cli.add_option("--starts", crawl.maxStarts, "start the game again after a quit until it has started this often")
       ->check(CLI::Range(1, 100000));
   cli.add_flag("--offline", offline, "no backend at all");
+  bool withOperator = false;
+  cli.add_flag("--operator", withOperator,
+               "between starts an operator grants gems and packs and moves the server's clock on (a test-mode server)");
+  cli.add_option("--background-every", crawl.backgroundEvery, "steps between hours in the background (0: never)")
+      ->check(CLI::Range(0, 1000000));
+  cli.add_flag("--trace", crawl.trace, "print every tap, key and start on standard error");
   CLI11_PARSE(cli, argc, argv);
 
   std::unique_ptr<EmbeddedBackend> embedded;
-  if (!offline) embedded = std::make_unique<EmbeddedBackend>(EmbeddedBackend::Options{data, false});
+  if (!offline) embedded = std::make_unique<EmbeddedBackend>(EmbeddedBackend::Options{data, withOperator});
+  std::unique_ptr<Operator> op;
+  if (withOperator && embedded) op = std::make_unique<Operator>(embedded->DatabaseUrl());
+  std::string playerId;
   Crawler crawler(
       [&](int start) {
+        if (op) op->BeforeStart(start, playerId);
         // Each start plays on with its own draws, as a player's next session would.
-        return std::make_unique<GameSession>(data, crawl.seed + static_cast<uint64_t>(start), embedded.get());
+        return std::make_unique<GameSession>(data, crawl.seed + static_cast<uint64_t>(start), embedded.get(), &playerId);
       },
       crawl);
   const bool ok = crawler.Run();

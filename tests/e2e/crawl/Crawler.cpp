@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <sstream>
 
@@ -126,6 +127,7 @@ bool Crawler::Play(const std::string& script) {
 void Crawler::Start() {
   session_.reset();  // the last start's world goes first: one game at a time
   session_ = start_(starts_++);
+  Trace("start " + std::to_string(starts_));
   if (starts_ == 1) {
     const auto screens = ScreensOfTheGame(world());
     gameScreens_.insert(screens.begin(), screens.end());
@@ -134,13 +136,30 @@ void Crawler::Start() {
   CheckErrors("(start)", "the start");
 }
 
+// A screen counts as reached when it is shown with a button of its own in reach, or shown with no button to
+// press at all (a notice such as "Connecting...").
 void Crawler::MarkReached(const std::vector<std::string>& buttons) {
   for (const std::string& screen : gameScreens_) {
     if (reached_.contains(screen)) continue;
+    const engine::GameObject* object = world().Find(screen);
+    if (object == nullptr || !object->activeInHierarchy()) continue;
     const std::string inside = screen + "/";
-    if (std::any_of(buttons.begin(), buttons.end(), [&](const std::string& b) { return b.starts_with(inside); }))
-      reached_.insert(screen);
+    const bool inReach =
+        std::any_of(buttons.begin(), buttons.end(), [&](const std::string& b) { return b.starts_with(inside); });
+    bool pressable = false;
+    const std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& o) {
+      if (!o.activeInHierarchy() || pressable) return;
+      if (const auto* button = o.GetComponent<engine::Button>(); button != nullptr && button->IsInteractable())
+        pressable = true;
+      for (const engine::GameObject* child : o.children()) visit(*child);
+    };
+    visit(*object);
+    if (inReach || !pressable) reached_.insert(screen);
   }
+}
+
+void Crawler::Trace(const std::string& what) const {
+  if (options_.trace) std::cerr << "crawl " << step_ << ": " << what << '\n';
 }
 
 void Crawler::Fail(const std::string& screen, const std::string& what) { failures_.push_back({step_, screen, what}); }
@@ -160,6 +179,14 @@ bool Crawler::Run() {
                          [&](const std::string& a) { return b.find(a) != std::string::npos; });
     });
     const std::string screen = ScreenOf(world(), buttons);
+    if (options_.backgroundEvery > 0 && step_ % options_.backgroundEvery == 0) {
+      // The player leaves for an hour: offline earnings, and what the next start shows of them.
+      Trace("an hour in the background");
+      Play("background 3600\nwait 1\n");
+      ++backgrounds_;
+      CheckErrors(screen, "an hour in the background");
+      continue;
+    }
     auto& seen = screens_[screen];
     seen.insert(buttons.begin(), buttons.end());
 
@@ -181,6 +208,7 @@ bool Crawler::Run() {
         exits_.insert(screen);
         continue;
       }
+      Trace("back key on " + screen);
       Play("key back\nwait 1\n");
       ++backKeys_;
       if (ReachableButtons(world()).empty()) {
@@ -200,6 +228,7 @@ bool Crawler::Run() {
     const std::string chosen = pick[std::uniform_int_distribution<size_t>(0, pick.size() - 1)(random_)];
 
     const size_t before = Fingerprint();
+    Trace("tap " + chosen + " on " + screen);
     if (!Play("press " + chosen + "\n")) notes_.push_back({step_, screen, "the tap did not reach " + chosen});
     ++taps_;
     ++presses_[chosen];
@@ -222,6 +251,7 @@ bool Crawler::Run() {
     exits_.insert(screen);
     // A screen met for the first time: the back key should lead out of it.
     if (backTried_.insert(now).second) {
+      Trace("back key on " + now);
       Play("key back\nwait 0.8\n");
       ++backKeys_;
       CheckErrors(now, "the back key");
@@ -274,6 +304,7 @@ nlohmann::json Crawler::Report() const {
           {"taps", taps_},
           {"backKeys", backKeys_},
           {"swipes", swipes_},
+          {"backgrounds", backgrounds_},
           {"viewsReached", screens_.size()},
           {"buttonsSeen", seen.size()},
           {"buttonsPressed", pressed.size()},

@@ -40,6 +40,8 @@ class Crawler {
     double secondsPerTap = 0.8;
     std::vector<std::string> avoid;  // buttons whose path holds one of these are never tapped
     int maxStarts = 50;              // a quit ends the crawl once the game has been started this often
+    int backgroundEvery = 400;       // every so many steps the player leaves the app for an hour (0: never)
+    bool trace = false;              // every tap, key and start on standard error
   };
 
   struct Finding {
@@ -70,6 +72,7 @@ class Crawler {
   bool Play(const std::string& script);
   void Start();
   void MarkReached(const std::vector<std::string>& buttons);
+  void Trace(const std::string& what) const;
   void Fail(const std::string& screen, const std::string& what);
   void CheckErrors(const std::string& screen, const std::string& after);
 
@@ -91,5 +94,6 @@ class Crawler {
   int taps_ = 0;
   int backKeys_ = 0;
   int swipes_ = 0;
+  int backgrounds_ = 0;
   std::shared_ptr<void> errorSink_;
 };
