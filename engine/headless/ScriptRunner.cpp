@@ -133,7 +133,9 @@ std::optional<std::string> ScriptRunner::Press(const std::string& path) {
     return "press " + path + ": the tap at " + where + " goes to " + taker.Path();
   }
   if (!button->IsInteractable()) return "press " + path + ": the button is not interactable";
-  if (Tap(at) != button) return "press " + path + ": the button did not take the tap at " + where;
+  Button* clicked = Tap(at);
+  if (world_->IsQuitting()) return std::nullopt;  // the game closed under the finger
+  if (clicked != button) return "press " + path + ": the button did not take the tap at " + where;
   return std::nullopt;
 }
 
@@ -161,6 +163,9 @@ Button* ScriptRunner::Tap(Vector2 canvasPoint) {
   input.FeedTouch(0, TouchPhase::Began, onScreen);
   UiInput::PointerDown(*world_, canvasPoint);
   host_.Frame();
+  // A game that began to quit in that frame (a delayed quit coming due) takes no more input, as on a phone:
+  // lifting the finger must not click a button of a world that is closing.
+  if (world_->IsQuitting()) return nullptr;
   input.FeedPointerUp(onScreen);
   input.FeedTouch(0, TouchPhase::Ended, onScreen);
   Button* clicked = UiInput::PointerUp(*world_, canvasPoint);

@@ -186,6 +186,21 @@ TEST_F(ScriptRunnerTest, QuitStopsTheScript) {
   EXPECT_NE(err.str().find("play.txt:2: the game quit"), std::string::npos) << err.str();
 }
 
+// Quits the game in the first frame that sees a finger down, as a delayed quit coming due under a tap would.
+class QuitOnTouch final : public engine::Component {
+ protected:
+  void Update() override {
+    if (engine::Input::Current().FindTouch(0) != nullptr) world().Quit();
+  }
+};
+
+TEST_F(ScriptRunnerTest, ATapWhoseFrameQuitsTheGameClicksNothing) {
+  world.CreateObject("Quitter").AddComponent<QuitOnTouch>();
+  ASSERT_EQ(Run("press Canvas/Play Button\nwait 1\n"), ScriptRunner::kOk) << err.str();
+  EXPECT_TRUE(probe->quitSeen);
+  EXPECT_EQ(probe->clicks, 0);
+}
+
 TEST_F(ScriptRunnerTest, ExpectComparesValuesOfTheLastDump) {
   ASSERT_EQ(Run("dump probe\nexpect $.ratio 0.1\nexpect $.list[1].x \"b\"\nexpect $[\"typed\"] \"\"\n"
                 "expect $.list [{\"x\": \"a\"}, {\"x\": \"b\"}]\n"),
