@@ -61,8 +61,8 @@ class GameSession final : public CrawlSession {
 };
 
 // What an operator does between two of the player's sessions, in turn: grants gems, grants a pack and five packs
-// by command, and moves the server's (test) clock on three days, so new days, offline earnings and, every tenth
-// start, a season's end come. The screens those open are the player's too, and the crawl reaches them so.
+// by command, publishes a newer game version for one start, and moves the server's (test) clock on three days, so
+// new days, offline earnings and, every tenth start, a season's end come. The screens those open are the player's too, and the crawl reaches them so.
 class Operator {
  public:
   Operator(std::string databaseUrl) : databaseUrl_(std::move(databaseUrl)) {
@@ -74,6 +74,9 @@ class Operator {
     if (start == 0 || playerId.empty()) return;
     clockMs_ += 3LL * 24 * 3600 * 1000;
     Admin({"clock", "set", backend::protocol::IsoTime::Format(clockMs_)});
+    // Now and then a newer version is out (the loading screen asks to update), and gone again the start after.
+    if (start % 7 == 5) Admin({"version", "set", "1", "999"});
+    if (start % 7 == 6) Admin({"version", "set", "1", "0"});
     switch (start % 3) {
       case 0: Admin({"grant-gems", playerId, "400"}); break;
       case 1: Admin({"command", playerId, "AddCardPack_1_2_0"}); break;

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "engine/core/World.h"
+#include "engine/headless/ScriptRunner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/e2e/crawl/Crawler.h"
+
+namespace {
+
+// A toy game: a menu whose buttons open a panel with a Close button, open a trap (a panel whose only button does
+// nothing and which the back key cannot close), or quit.
+class ToyGame final : public CrawlSession {
+ public:
+  explicit ToyGame(bool withTrap) : runner_(world_, out_, err_) {
+    auto& canvas = engine::Canvas::Create(world_, "Canvas").gameObject();
+    // The menu first: what comes later lies on top, so an open panel covers it.
+    Button(canvas, "Open", {100, 100}, [this] { panel_->SetActive(true); });
+    Button(canvas, "Quit", {400, 100}, [this] { world_.Quit(); });
+    if (withTrap) Button(canvas, "OpenTrap", {700, 100}, [this] { trap_->SetActive(true); });
+    panel_ = &Place(world_.CreateObject("Panel", &canvas), {0, 0}, {1080, 1920});
+    Button(*panel_, "Close", {440, 900}, [this] { panel_->SetActive(false); });
+    panel_->SetActive(false);
+    if (withTrap) {
+      trap_ = &Place(world_.CreateObject("Trap", &canvas), {0, 0}, {1080, 1920});
+      Button(*trap_, "Stay", {440, 900}, [] {});
+      trap_->SetActive(false);
+    }
+    runner_.host().Frame();
+  }
+
+  engine::World& world() override { return world_; }
+  engine::ScriptRunner& runner() override { return runner_; }
+
+ private:
+  static engine::GameObject& Place(engine::GameObject& object, engine::Vector2 at, engine::Vector2 size) {
+    auto& rt = object.AddComponent<engine::RectTransform>();
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot({0, 0});
+    rt.SetAnchoredPosition(at);
+    rt.SetSizeDelta(size);
+    object.AddComponent<engine::Image>();
+    return object;
+  }
+  void Button(engine::GameObject& parent, const char* name, engine::Vector2 at, std::function<void()> onClick) {
+    Place(world_.CreateObject(name, &parent), at, {200, 100}).AddComponent<engine::Button>().onClick.AddListener(
+        std::move(onClick));
+  }
+
+  engine::World world_;
+  std::ostringstream out_, err_;
+  engine::ScriptRunner runner_;
+  engine::GameObject* panel_ = nullptr;
+  engine::GameObject* trap_ = nullptr;
+};
+
+Crawler::Options Bounded(int steps) {
+  Crawler::Options options;
+  options.seed = 3;
+  options.steps = steps;
+  options.secondsPerTap = 0.1;
+  options.backgroundEvery = 0;
+  return options;
+}
+
+TEST(Crawler, AQuitStartsTheGameAgainAndTheCrawlGoesOn) {
+  int starts = 0;
+  Crawler crawler([&](int) { ++starts; return std::make_unique<ToyGame>(false); }, Bounded(40));
+  EXPECT_TRUE(crawler.Run());
+  const nlohmann::json report = crawler.Report();
+  EXPECT_EQ(report["steps"], 40);
+  EXPECT_GT(starts, 2) << "least-pressed first: Quit comes up every few taps";
+  EXPECT_EQ(report["starts"], starts);
+  EXPECT_EQ(report["screensOfTheGame"], 1) << report.dump();
+  EXPECT_EQ(report["screensOfTheGameReached"], 1);
+  EXPECT_TRUE(report["screensNeverReached"].empty());
+}
+
+TEST(Crawler, APanelWithoutAWayOutIsAFailure) {
+  Crawler crawler([](int) { return std::make_unique<ToyGame>(true); }, Bounded(40));
+  EXPECT_FALSE(crawler.Run());
+  ASSERT_FALSE(crawler.failures().empty());
+  EXPECT_EQ(crawler.failures().front().screen, "Canvas/Trap");
+}
+
+TEST(Crawler, ScreensOfTheGameAreTheHiddenGroupsThatHoldButtons) {
+  ToyGame game(true);
+  EXPECT_EQ(Crawler::ScreensOfTheGame(game.world()), (std::vector<std::string>{"Canvas/Panel", "Canvas/Trap"}));
+}
+
+}  // namespace
