@@ -138,6 +138,18 @@ void Crawler::Start() {
 
 // A screen counts as reached when it is shown with a button of its own in reach, or shown with no button to
 // press at all (a notice such as "Connecting...").
+// Quitting is a way out too (also a quit asked for earlier coming due): the player comes back to the game, as the
+// next start of a phone's app. False when the game has been started often enough.
+bool Crawler::StartAgain(const std::string& screen, const std::string& after) {
+  if (starts_ >= options_.maxStarts) {
+    notes_.push_back({step_, screen, "the game quit after " + after + ", and was started often enough"});
+    return false;
+  }
+  notes_.push_back({step_, screen, "the game quit after " + after + "; started again"});
+  Start();
+  return true;
+}
+
 void Crawler::MarkReached(const std::vector<std::string>& buttons) {
   for (const std::string& screen : gameScreens_) {
     if (reached_.contains(screen)) continue;
@@ -185,6 +197,7 @@ bool Crawler::Run() {
       Play("background 3600\nwait 1\n");
       ++backgrounds_;
       CheckErrors(screen, "an hour in the background");
+      if (world().IsQuitting() && !StartAgain(screen, "an hour in the background")) break;
       continue;
     }
     auto& seen = screens_[screen];
@@ -202,15 +215,21 @@ bool Crawler::Run() {
         Play(gesture);
         ++swipes_;
         CheckErrors(screen, "a swipe");
-        if ((movedOn = !ReachableButtons(world()).empty())) break;
+        if ((movedOn = world().IsQuitting() || !ReachableButtons(world()).empty())) break;
       }
       if (movedOn) {
         exits_.insert(screen);
+        if (world().IsQuitting() && !StartAgain(screen, "a swipe")) break;
         continue;
       }
       Trace("back key on " + screen);
       Play("key back\nwait 1\n");
       ++backKeys_;
+      if (world().IsQuitting()) {
+        exits_.insert(screen);
+        if (!StartAgain(screen, "the back key")) break;
+        continue;
+      }
       if (ReachableButtons(world()).empty()) {
         Fail(screen, "a dead end: nothing to tap, and the back key does not help");
         break;
@@ -236,14 +255,8 @@ bool Crawler::Run() {
     if (Fingerprint() == before) noEffect_.push_back(chosen);
     CheckErrors(screen, "tapping " + chosen);
     if (world().IsQuitting()) {
-      // Quitting is a way out too; the player comes back to the game, as the next start of a phone's app.
       exits_.insert(screen);
-      if (starts_ >= options_.maxStarts) {
-        notes_.push_back({step_, screen, "the game quit after tapping " + chosen + ", and was started often enough"});
-        break;
-      }
-      notes_.push_back({step_, screen, "the game quit after tapping " + chosen + "; started again"});
-      Start();
+      if (!StartAgain(screen, "tapping " + chosen)) break;
       continue;
     }
     const std::string now = ScreenOf(world(), ReachableButtons(world()));
@@ -255,6 +268,11 @@ bool Crawler::Run() {
       Play("key back\nwait 0.8\n");
       ++backKeys_;
       CheckErrors(now, "the back key");
+      if (world().IsQuitting()) {
+        exits_.insert(now);
+        if (!StartAgain(now, "the back key")) break;
+        continue;
+      }
       const auto after = ReachableButtons(world());
       if (ScreenOf(world(), after) != now) {
         exits_.insert(now);

@@ -71,6 +71,7 @@ class Crawler {
   engine::World& world() { return session_->world(); }
   bool Play(const std::string& script);
   void Start();
+  bool StartAgain(const std::string& screen, const std::string& after);
   void MarkReached(const std::vector<std::string>& buttons);
   void Trace(const std::string& what) const;
   void Fail(const std::string& screen, const std::string& what);
