@@ -92,15 +92,19 @@ class SlidingPages : public ::testing::Test {
 };
 
 TEST_F(SlidingPages, EachFrameOfASlideShowsWhatAWholePaintingWould) {
-  // Fractions of a pixel, across page edges, to the last page's edge, and back; each step a slide of three
-  // frames, so the last one starts from the picture of the still layers under the pages where it paints much.
+  // Fractions of a pixel, across page edges, past the last page, and back; each step a slide of three frames,
+  // so the last one starts from the picture of the still layers under the pages where it paints much.
+  // Past the last page only the backdrop shows from a step's first frame on: its last frame paints nothing.
+  // At the last page's edge a sliver is painted, too little to copy a whole picture for.
   struct Step {
     float x;
+    bool paints;
     bool copies;
   };
-  for (const Step step : {Step{-137.3f, true}, Step{-601.9f, true}, Step{-1080.0f, true}, Step{-1531.4f, true},
-                          Step{-2160.0f, true}, Step{-3150.0f, false}, Step{-1701.7f, true}, Step{-3.1f, true},
-                          Step{0.0f, true}}) {
+  for (const Step step : {Step{-137.3f, true, true}, Step{-601.9f, true, true}, Step{-1080.0f, true, true},
+                          Step{-1531.4f, true, true}, Step{-2160.0f, true, true}, Step{-3300.0f, false, false},
+                          Step{-3150.0f, true, false}, Step{-1701.7f, true, true}, Step{-3.1f, true, true},
+                          Step{0.0f, true, true}}) {
     const float x = step.x;
     const Pixels before = w.Draw();
     SlideTo(x + 61.7f);
@@ -109,7 +113,7 @@ TEST_F(SlidingPages, EachFrameOfASlideShowsWhatAWholePaintingWould) {
     (void)w.Draw();
     SlideTo(x);
     const Pixels painted = w.Draw();
-    EXPECT_GT(w.host->paintedPixels(), 0) << "at " << x;
+    EXPECT_EQ(w.host->paintedPixels() > 0, step.paints) << "at " << x;
     EXPECT_EQ(w.host->itemsUnderCopied() > 0, step.copies) << "at " << x << ": the backdrop is copied";
     EXPECT_GT(Differing(painted, before), 0) << "the slide to " << x << " shows";
     EXPECT_EQ(Differing(painted, Reference()), 0) << "at " << x;
