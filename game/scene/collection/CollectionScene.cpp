@@ -73,7 +73,8 @@ void BuildAlbumEntries(engine::World& world, engine::GameObject& floor, Collecti
     engine::Image& book = W::Picture(box, "Book", sprite, {0.0f, 120.0f}, {560.0f, 765.0f});
     book.SetRaycastTarget(true);
     book.gameObject().AddComponent<engine::Button>().onClick.AddListener(open);
-    W::KitButton(box, "Open", caption, kit::ButtonStyle::Primary, {0.0f, -400.0f}, {460.0f, 120.0f}, std::move(open));
+    // Wide enough that the longer caption ("Open the champion album") keeps a readable size.
+    W::KitButton(box, "Open", caption, kit::ButtonStyle::Primary, {0.0f, -400.0f}, {600.0f, 120.0f}, std::move(open));
   };
   entry(*albumPage, "album_book", Localize("Open the album"), [&album] { album.OpenScreenToFirstAvailableCard(); });
   entry(*championPage, "album_book_champion", Localize("Open the champion album"), [&champions] { champions.OpenScreen(); });
