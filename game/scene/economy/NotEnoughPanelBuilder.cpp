@@ -46,17 +46,17 @@ NotEnoughGoldGemScreen& BuildNotEnoughPanel(engine::GameObject& modals) {
   gems.SetActive(false);
   screen.m_ScreenList = {&coins, &gems};
 
-  W::Modal getModal = W::KitModal(holder, "GetGems", "Gems received", {0.0f, 40.0f}, {860, 700},
+  W::Modal getModal = W::KitModal(holder, "GetGems", "Gems received", {0.0f, 40.0f}, {860, 620},
                                   [&screen] { screen.OnPressCloseScreen(); });
   engine::GameObject& getPanel = *getModal.panel;
-  W::Picture(getPanel, "Gem", "icon_gem", {-110.0f, 100.0f}, {170, 170});
-  engine::GameObject& amount = W::Node(getPanel, "Amount", {90.0f, 100.0f}, {260, 120});
-  screen.m_GetGemText = &kit::AddPlainText(amount, "Text", "", kit::TextStyle::Number);
-  screen.m_GetGemText->SetColor(kit::color::kGem);
-  engine::GameObject& thanks = W::Node(getPanel, "Newsletter", {0.0f, -60.0f}, {760, 90});
+  W::Picture(getPanel, "Gem", "icon_gem", {-130.0f, 80.0f}, {170, 170});
+  // The amount is the news: as large as the gem beside it.
+  screen.m_GetGemText = &W::Label(getPanel, "Amount", "", 96, kit::color::kGem, {90.0f, 80.0f}, {300, 130},
+                                  engine::TextAnchor::MiddleLeft);
+  engine::GameObject& thanks = W::Node(getPanel, "Newsletter", {0.0f, -50.0f}, {760, 80});
   kit::AddText(thanks, "Text", "Thank you for joining the newsletter!", kit::TextStyle::Body);
   screen.m_NewsletterText = &thanks;
-  W::KitButton(getPanel, "OkButton", "OK", kit::ButtonStyle::Primary, {0.0f, -230.0f}, {340, 136},
+  W::KitButton(getPanel, "OkButton", "OK", kit::ButtonStyle::Primary, {0.0f, -190.0f}, {340, 136},
                [&screen] { screen.OnPressCloseScreen(); });
   screen.m_GetGemScreen = getModal.root;
   getModal.root->SetActive(false);

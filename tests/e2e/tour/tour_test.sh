@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Usage: tour_test.sh LUMEN LUMEN_SAVE SCRIPT_DIR [WIDTHxHEIGHT OUT_DIR]
+# Usage: tour_test.sh LUMEN LUMEN_SAVE LUMEN_SERVER SCRIPT_DIR [WIDTHxHEIGHT OUT_DIR]
 # A tour of every screen of the game: a newcomer's first minute, then a player past the tutorial with coins
 # waiting, through the menus' pages and every screen they open, and the back key on Android. Headless (the
 # default) it checks that every screen opens and closes; with a size it plays in the window (SDL's offscreen
 # driver) and leaves one picture per screen in OUT_DIR, to look at.
 set -euo pipefail
-lumen=$1 lumen_save=$2 here=$3 size=${4:-} out=${5:-}
+lumen=$1 lumen_save=$2 server=$3 here=$4 size=${5:-} out=${6:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ -n "$size" ]; then
@@ -40,6 +40,11 @@ done
 run "$work/newcomer" 0_newcomer.play
 run "$work/player" 1_first_look.play
 run "$work/player" 2_screens.play
+# The operator grants gems on the game's own server (its database lies in the player's folder).
+player_id=$(grep '^{' "$work/out.jsonl" | jq -r 'select(has("m_LastLoginBackendID")) | .m_LastLoginBackendID' | tail -n 1)
+[ -n "$player_id" ] || { echo "tour: no player id" >&2; exit 1; }
+"$server" admin --db "sqlite:$work/player/server/lumen-server.db" grant-gems "$player_id" 300 >/dev/null
+run "$work/player" 4_gems_received.play
 if [ -z "$size" ]; then
   run "$work/android" 3_back_key.play --platform android
 fi
