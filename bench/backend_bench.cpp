@@ -3,6 +3,7 @@
 //
 //   LUMEN_BENCH_URL=http://127.0.0.1:PORT lumen_bench_backend [--benchmark_filter=...]
 //   lumen_bench_backend seed-top DATABASE_URL     fills the current season with 1,000,000 entries
+//   LUMEN_BENCH_URL=... lumen_bench_backend create-players   signs in (creating) the sign-in benchmark's players
 //
 // LUMEN_BENCH_CLIENTS (default 64) client threads, each on one kept-alive connection. Every benchmark reports
 // items_per_second (HTTP calls per second, all clients together) and, after the run, p50/p99 of one call.
@@ -19,6 +20,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/server/core/SeasonCalendar.h"
@@ -132,15 +134,19 @@ void Run(benchmark::State& state, const std::string& name, Body&& body) {
   all.insert(all.end(), latencies.begin(), latencies.end());
 }
 
+std::string SignInPrefix(int client) { return "signin-" + std::to_string(client) + "-"; }
+
+void CreatePlayers(int client) {
+  std::vector<double> ignored;
+  Caller creator(ignored);
+  for (int id = 0; id < kPlayersPerClient; ++id) creator.SignIn(SignInPrefix(client) + std::to_string(id));
+}
+
 // Sign-in, then the seven reads the game sends after it. The players exist before the timing starts (the game
 // signs in a known player at almost every start), so whichever server runs first does not pay for creating them.
 void BM_SignInSequence(benchmark::State& state) {
-  const std::string prefix = "signin-" + std::to_string(state.thread_index()) + "-";
-  {
-    std::vector<double> ignored;
-    Caller creator(ignored);
-    for (int id = 0; id < kPlayersPerClient; ++id) creator.SignIn(prefix + std::to_string(id));
-  }
+  const std::string prefix = SignInPrefix(state.thread_index());
+  CreatePlayers(state.thread_index());
   int i = 0;
   Run(state, "SignInSequence", [&](Caller& c) {
     const std::string ticket = c.SignIn(prefix + std::to_string(i++ % kPlayersPerClient));
@@ -235,6 +241,13 @@ int main(int argc, char** argv) {
   spdlog::set_level(spdlog::level::warn);
   if (argc == 3 && std::string(argv[1]) == "seed-top") return SeedTop(argv[2]);
   const int clients = Clients();
+  if (argc == 2 && std::string(argv[1]) == "create-players") {
+    std::vector<std::thread> creators;
+    for (int client = 0; client < clients; ++client) creators.emplace_back(CreatePlayers, client);
+    for (auto& creator : creators) creator.join();
+    std::printf("created %d players\n", clients * kPlayersPerClient);
+    return 0;
+  }
   const auto add = [&](const char* name, void (*fn)(benchmark::State&), int iterations) {
     benchmark::RegisterBenchmark(name, fn)->Threads(clients)->Iterations(iterations)->UseRealTime();
   };

@@ -62,22 +62,24 @@ stop_servers() {
   pids=()
 }
 
-# A port nobody listens on.
+# A port nobody listens on, below the ephemeral range where servers started on port 0 (also other people's) land.
 free_port() {
   local port
   while :; do
-    port=$((20000 + RANDOM % 30000))
-    ss -Htln "sport = :$port" | grep -q . || { echo "$port"; return; }
+    port=$((20000 + RANDOM % 12000))
+    ss -Htan "sport = :$port" | grep -q . || { echo "$port"; return; }
   done
 }
 
 # start_nginx NAME BODY: nginx with the http block BODY (@PORT@ in it: a free port); sets $nginx_port.
-# One worker per core this script may use (nginx's "auto" counts the machine's cores, not a taskset's).
+# One worker per core this script may use (nginx's "auto" counts the machine's cores, not a taskset's). A port
+# taken between the look and the bind makes it try another.
 start_nginx() {
-  nginx_port=$(free_port)
   mkdir -p "$work/$1"
   printf 'ok' > "$work/$1/healthz"
-  cat > "$work/$1/nginx.conf" <<CONF
+  for _ in 1 2 3 4 5; do
+    nginx_port=$(free_port)
+    cat > "$work/$1/nginx.conf" <<CONF
 worker_processes $(nproc);
 daemon off;
 user root;
@@ -91,9 +93,18 @@ http {
   ${2//@PORT@/$nginx_port}
 }
 CONF
-  nginx -p "$work/$1" -c "$work/$1/nginx.conf" -e "$work/$1/error.log" &
-  pids+=($!)
-  for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$nginx_port/" && return; sleep 0.05; done
+    nginx -p "$work/$1" -c "$work/$1/nginx.conf" -e "$work/$1/error.log" 2>/dev/null &
+    local pid=$!
+    for _ in $(seq 100); do
+      if curl -s -o /dev/null "http://127.0.0.1:$nginx_port/"; then
+        pids+=("$pid")
+        return
+      fi
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+  done
   echo "backend_load: nginx did not start, see $work/$1/error.log" >&2
   exit 1
 }
@@ -180,6 +191,10 @@ if has_stage postgresql; then
   pg "$pgbin/psql" -d postgres -q -c "CREATE DATABASE lumen_load" >/dev/null
   load_url=${pg_url%/*}/lumen_load
   "$bench_bin" seed-top "$load_url"
+  # The sign-in players too, and the planner's statistics of every table as a database in service has them.
+  start_server players "$load_url"
+  LUMEN_BENCH_URL="http://127.0.0.1:$port" "$bench_bin" create-players
+  stop_servers
   pg "$pgbin/psql" -d lumen_load -q -c "VACUUM ANALYZE" >/dev/null
   pgbench_line
   for bin in "${bins[@]}"; do
@@ -196,6 +211,10 @@ if has_stage scale; then
   echo "== scale-out: the sign-in sequence through nginx to 1, 2 and 4 instances on one PostgreSQL =="
   pg "$pgbin/psql" -d postgres -q -c "CREATE DATABASE lumen_scale" >/dev/null
   scale_url=${pg_url%/*}/lumen_scale
+  start_server players "$scale_url"
+  LUMEN_BENCH_URL="http://127.0.0.1:$port" "$bench_bin" create-players
+  stop_servers
+  pg "$pgbin/psql" -d lumen_scale -q -c "VACUUM ANALYZE" >/dev/null
   for n in 1 2 4; do
     upstream=""
     for i in $(seq "$n"); do

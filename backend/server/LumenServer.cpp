@@ -60,7 +60,9 @@ HttpLimits LimitsOf(const Config::Http& http) {
   limits.requestTimeout = std::chrono::seconds(http.readTimeoutSeconds);
   limits.idleTimeout = std::chrono::seconds(http.keepAliveSeconds);
   limits.keepAliveMaxRequests = http.keepAliveMaxRequests;
-  limits.ioThreads = http.ioThreads > 0 ? http.ioThreads : std::min(UsableCores(), 16);
+  // Two per core: a socket thread the scheduler sets aside while the database or other processes take the cores
+  // leaves only its own connections waiting, and the others carry on.
+  limits.ioThreads = http.ioThreads > 0 ? http.ioThreads : std::min(2 * UsableCores(), 16);
   limits.workers = http.threads;
   limits.maxQueued = static_cast<std::size_t>(http.maxQueued);
   return limits;

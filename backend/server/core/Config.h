@@ -18,7 +18,7 @@ class Config {
     std::size_t maxBodyBytes = 262144;
     std::size_t maxHeaderBytes = 16384;  // request line and headers together
     int threads = 32;    // handler threads (they wait on the database); sockets are served by ioThreads
-    int ioThreads = 0;   // threads reading and writing sockets; 0: one per core, at most 16
+    int ioThreads = 0;   // threads reading and writing sockets; 0: two per usable core, at most 16
     int maxQueued = 8192;  // requests waiting for a handler thread; more are answered 503
     int readTimeoutSeconds = 10;  // a request must arrive whole within this, however slowly it trickles
     int keepAliveSeconds = 15;    // an idle kept-alive connection is closed after this
