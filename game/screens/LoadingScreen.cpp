@@ -130,10 +130,12 @@ void LoadingScreen::OnFinishBackendDataLoading(const CServerEvent_FinishBackendD
 }
 
 void LoadingScreen::OnChangeScene(const CEventPlayer_ChangeScene&) {
+  // Still up and not fading out (a restart while it loads): fading in again from clear would flash the shop.
+  const bool alreadyShown = m_ScreenGrp != nullptr && m_ScreenGrp->activeSelf() && !m_DisabledScreen;
   m_HidePending = false;
   if (m_ScreenGrp != nullptr) m_ScreenGrp->SetActive(true);
   if (m_CanvasGroup != nullptr) m_CanvasGroup->SetBlocksRaycasts(true);
-  if (m_Anim != nullptr) m_Anim->Play("Loading_FadeIn");
+  if (m_Anim != nullptr && !alreadyShown) m_Anim->Play("Loading_FadeIn");
 }
 
 void LoadingScreen::OnGameVersionNotLatest(const CEventUI_GameVersionNotLatest& evt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/CEventManager.h"
 #include "game/core/CGameManager.h"
@@ -293,6 +295,32 @@ TEST_F(OnlineFlow, WithTheServerDownTheGameRestartsTwiceThenPlaysOfflineAndSigns
   EXPECT_TRUE(GameInstance::S().m_IsOnline);
   EXPECT_FALSE(NoInternetConnectionScreen::StaysOffline());
   EXPECT_EQ(Reports(folder_ / "device", "NoInternetScreenReconnectSuccess").size(), 1u);
+}
+
+TEST_F(OnlineFlow, ARestartWhileTheLoadingScreenIsUpKeepsItOpaque) {
+  int port = 0;
+  {
+    TestServer probe(folder_ / "server");
+    port = probe.Port();
+  }
+  OnlineGame game(folder_ / "device", "http://127.0.0.1:" + std::to_string(port), engine::RuntimePlatform::Desktop);
+  game.Run(1.0);
+  const engine::GameObject* group = game.world().Find("OnlineCanvas/LoadingScreen/Group");
+  ASSERT_NE(group, nullptr);
+  ASSERT_TRUE(group->activeInHierarchy());
+  ASSERT_FLOAT_EQ(engine::CanvasGroup::EffectiveAlpha(*group), 1.0f);
+  {
+    const auto scope = game.Enter();
+    CEventManager::Queue<CEventPlayer_ChangeScene>(ELevelName::Start);
+  }
+  float lowest = 1.0f;
+  game.RunUntil(
+      [&] {
+        lowest = std::min(lowest, engine::CanvasGroup::EffectiveAlpha(*group));
+        return false;
+      },
+      0.4);
+  EXPECT_FLOAT_EQ(lowest, 1.0f);  // no frame lets the shop show through
 }
 
 TEST_F(OnlineFlow, TheMaintenanceNoticeShowsInTheFirstHalfHourOfAMonthOnly) {
