@@ -196,6 +196,8 @@ if has_stage postgresql; then
   LUMEN_BENCH_URL="http://127.0.0.1:$port" "$bench_bin" create-players
   stop_servers
   pg "$pgbin/psql" -d lumen_load -q -c "VACUUM ANALYZE" >/dev/null
+  # The bulk load's pages are written out now rather than by a checkpoint in the middle of a measurement.
+  pg "$pgbin/psql" -d lumen_load -q -c "CHECKPOINT" >/dev/null
   pgbench_line
   for bin in "${bins[@]}"; do
     echo "-- lumen-server $(label "$bin")"
