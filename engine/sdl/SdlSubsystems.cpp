@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <string_view>
+
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
@@ -24,6 +26,17 @@ bool SdlSubsystems::Init(bool audio, std::string& error) {
     return false;
   }
   video_ = true;
+  // With no display that answers, SDL falls back to drawing offscreen: the player would see nothing at all and
+  // the game would run on unseen. Drawing offscreen is only right when it was asked for.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") &&
+      (asked == nullptr || std::string_view(asked).find(driver) == std::string_view::npos)) {
+    const char* display = SDL_getenv("DISPLAY");
+    error = std::string("no display could be opened (DISPLAY=") + (display != nullptr ? display : "") +
+            "); SDL_VIDEODRIVER=offscreen draws without one";
+    return false;
+  }
   if (audio) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       audio_ = true;
