@@ -61,18 +61,20 @@ class GameSession final : public CrawlSession {
 };
 
 // What an operator does between two of the player's sessions, in turn: grants gems, grants a pack and five packs
-// by command, publishes a newer game version for one start, and moves the server's (test) clock on three days, so
-// new days, offline earnings and, every tenth start, a season's end come. The screens those open are the player's too, and the crawl reaches them so.
+// by command, publishes a newer game version for one start, and moves the server's (test) clock on three days (now
+// and then 62 days), so new days, offline earnings and season ends come, one of them without the player on it.
+// The screens those open are the player's too, and the crawl reaches them so.
 class Operator {
  public:
-  Operator(std::string databaseUrl) : databaseUrl_(std::move(databaseUrl)) {
+  explicit Operator(std::string databaseUrl) : databaseUrl_(std::move(databaseUrl)) {
     clockMs_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                    .count();
   }
 
   void BeforeStart(int start, const std::string& playerId) {
     if (start == 0 || playerId.empty()) return;
-    clockMs_ += 3LL * 24 * 3600 * 1000;
+    // Three days on; once in a while 62 days, which hold a whole month: a season passes without the player.
+    clockMs_ += (start % 20 == 10 ? 62LL : 3LL) * 24 * 3600 * 1000;
     Admin({"clock", "set", backend::protocol::IsoTime::Format(clockMs_)});
     // Now and then a newer version is out (the loading screen asks to update), and gone again the start after.
     if (start % 7 == 5) Admin({"version", "set", "1", "999"});
