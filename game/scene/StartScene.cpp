@@ -13,6 +13,7 @@
 #include "game/player/CPlayerData.h"
 #include "game/scene/collection/CollectionScene.h"
 #include "game/scene/economy/EconomyScene.h"
+#include "game/scene/menus/KeyboardBarBuilder.h"
 #include "game/scene/menus/MainMenuBuilder.h"
 #include "game/scene/menus/SettingsBuilder.h"
 #include "game/scene/menus/SideScreensBuilder.h"
@@ -79,6 +80,7 @@ void BuildStartScene(engine::World& world) {
   BuildOnlineOverlays(world);
   // Last: the tutorial points at what the screens above have built.
   BuildTutorial(world, FindTutorialLinks(world));
+  BuildKeyboardBar(world);
 }
 
 }  // namespace

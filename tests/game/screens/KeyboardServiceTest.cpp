@@ -6,6 +6,10 @@
 #include "engine/services/Keyboard.h"
 #include "game/core/CEventManager.h"
 #include "game/core/events/InputEvents.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/scene/menus/KeyboardBarBuilder.h"
+#include "game/screens/TouchKeyboardBar.h"
 #include "game/screens/TouchKeyboardManager.h"
 #include "tests/game/support/GameWorld.h"
 
@@ -59,3 +63,30 @@ TEST_F(KeyboardServiceTest, CheckOffKeepsTheCharactersAndTheLengthIsInLetters) {
 }
 
 }  // namespace
+
+// The window's keyboard shows nothing of its own: the bar shows what is typed while it is open, and only then.
+TEST_F(KeyboardServiceTest, TheBarShowsWhatIsTypedWhileTheKeyboardIsOpen) {
+  BuildKeyboardBar(g.world);
+  g.Frame(1);
+  const engine::GameObject* bar = g.world.Find("KeyboardCanvas/KeyboardBar/Bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->activeInHierarchy());
+  ASSERT_TRUE(TouchKeyboardManager::StartInput("Moon", 20, false, true));
+  keyboard().Type("lit");
+  g.Frame(1);
+  EXPECT_TRUE(bar->activeInHierarchy());
+  const auto* typed = g.world.Find("KeyboardCanvas/KeyboardBar/Bar/Well/Field/Typed");
+  ASSERT_NE(typed, nullptr);
+  EXPECT_EQ(typed->GetComponent<engine::Text>()->text(), "Moonlit|");
+  keyboard().Submit();
+  g.Frame(3);
+  EXPECT_FALSE(bar->activeInHierarchy());
+  ASSERT_EQ(answers.texts.size(), 1u);
+  EXPECT_EQ(answers.texts[0], "Moonlit");
+}
+
+TEST(TouchKeyboardBar, HidesASecretAndKeepsTheCaretsPlace) {
+  EXPECT_EQ(TouchKeyboardBar::Shown("ab", false, true), "ab|");
+  EXPECT_EQ(TouchKeyboardBar::Shown("ab", false, false), "ab ");
+  EXPECT_EQ(TouchKeyboardBar::Shown("pä", true, true), "\xE2\x80\xA2\xE2\x80\xA2|");  // two letters, two dots
+}
