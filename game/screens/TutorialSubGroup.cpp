@@ -86,6 +86,10 @@ void TutorialSubGroup::OnPressGoNextButton(bool playSound) {
 }
 
 void TutorialSubGroup::Update() {
+  if (m_Bubble != nullptr && m_HideBubbleWhileShown != nullptr) {
+    const bool over = m_HideBubbleWhileShown->activeInHierarchy();
+    if (m_Bubble->activeSelf() == over) m_Bubble->SetActive(!over);
+  }
   if (!m_IsInit || m_GoNextAfterTime == -1.0f) return;
   m_Timer += world().DeltaTime();
   if (m_Timer >= m_GoNextAfterTime) {

@@ -37,6 +37,9 @@ class TutorialSubGroup final : public engine::Component {
   std::vector<engine::GameObject*> m_NoneOffsetUIObjectGroup;
   std::vector<engine::GameObject*> m_OffsetUIObjectGroup;
   engine::Text* m_FillText = nullptr;
+  // While this object shows, m_Bubble is hidden: a step that ends when a panel is closed must not talk over it.
+  engine::GameObject* m_Bubble = nullptr;
+  engine::GameObject* m_HideBubbleWhileShown = nullptr;
   float m_GoNextAfterTime = -1.0f;
   bool m_CallPlayerRenameScreenOnStart = false;
   bool m_ShowChannelName = false;

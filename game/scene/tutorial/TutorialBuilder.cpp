@@ -25,8 +25,9 @@
 
 namespace {
 
-// Above every screen of the game, below nothing: the tutorial talks over whatever is open.
-constexpr int kTutorialSortingOrder = 50;
+// Above every screen of the game (the reveal at 50, the trade table at 55), below the name screen's keyboard
+// (58) and the particles: the tutorial talks over whatever is open.
+constexpr int kTutorialSortingOrder = 56;
 
 engine::RectTransform& Rect(engine::GameObject& o) {
   auto* rt = o.GetComponent<engine::RectTransform>();
@@ -39,9 +40,19 @@ engine::GameObject& Child(engine::World& world, engine::GameObject& parent, cons
   return o;
 }
 
-float BubbleHeight(TutorialStepData::Bubble where) {
+constexpr engine::Vector2 kBubbleSize{960.0f, 340.0f};
+
+void PlaceBubble(engine::GameObject& bubble, TutorialStepData::Bubble where) {
   using B = TutorialStepData::Bubble;
-  return where == B::Top ? 0.80f : where == B::Bottom ? 0.17f : 0.5f;
+  switch (where) {
+    case B::Top: kit::Place(bubble, {0.5f, 0.80f}, {0.0f, 0.0f}, kBubbleSize); break;
+    case B::Middle: kit::Place(bubble, {0.5f, 0.5f}, {0.0f, 0.0f}, kBubbleSize); break;
+    case B::Bottom: kit::Place(bubble, {0.5f, 0.17f}, {0.0f, 0.0f}, kBubbleSize); break;
+    // Pinned to the top edge whatever the screen's height: a revealed card starts some 430 units below it.
+    case B::TopEdge: kit::Place(bubble, kit::kTop, {0.0f, -20.0f}, kBubbleSize); break;
+    // The trade table is laid out from the centre: the trader's cards land above 230, the player's below -80.
+    case B::Table: kit::Place(bubble, {0.5f, 0.5f}, {0.0f, 75.0f}, kBubbleSize); break;
+  }
 }
 
 // A downward arrow whose tip sits on the object's origin, bobbing so the eye finds it.
@@ -91,8 +102,8 @@ TutorialSubGroup& BuildStep(engine::World& world, engine::GameObject& overlay, i
   step.m_ShowChannelName = data.channelName;
   step.m_UnhideObjectIndex = data.unhide;
 
-  const kit::PanelParts bubble = kit::Panel(stepObject, "Bubble", {960.0f, 340.0f});
-  kit::Place(*bubble.root, {0.5f, BubbleHeight(data.bubble)}, {0.0f, 0.0f}, {960.0f, 340.0f});
+  const kit::PanelParts bubble = kit::Panel(stepObject, "Bubble", kBubbleSize);
+  PlaceBubble(*bubble.root, data.bubble);
   // The bubble only talks: every tap but one on its Next button goes through to the game.
   bubble.root->GetComponent<engine::Image>()->SetRaycastTarget(false);
 
@@ -136,6 +147,11 @@ TutorialSubGroup& BuildStep(engine::World& world, engine::GameObject& overlay, i
     } else {
       engine::Log().debug("Tutorial step {} points at {}, which this scene does not have", index, data.pointer);
     }
+  }
+  if (!data.hideOver.empty()) {
+    const auto place = links.places.find(data.hideOver);
+    step.m_HideBubbleWhileShown = place != links.places.end() ? world.Find(place->second) : nullptr;
+    step.m_Bubble = bubble.root;
   }
   if (!data.openScreen.empty()) {
     if (const auto screen = links.screens.find(data.openScreen); screen != links.screens.end())

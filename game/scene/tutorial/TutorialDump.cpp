@@ -16,12 +16,18 @@ nlohmann::json TutorialJson(engine::World& world) {
   nlohmann::json managers = nlohmann::json::array();
   for (const TutorialManager* m : world.FindComponents<TutorialManager>()) {
     nlohmann::json shown = nullptr;
-    for (const TutorialSubGroup* step : m->m_SubGroupList)
-      if (step->IsShown()) shown = step->m_SubGroupIndex;
+    bool bubble = false;  // the shown step's speech bubble is on the screen
+    for (const TutorialSubGroup* step : m->m_SubGroupList) {
+      if (!step->IsShown()) continue;
+      shown = step->m_SubGroupIndex;
+      const engine::GameObject* b = step->gameObject().Find("Bubble");
+      bubble = b != nullptr && b->activeInHierarchy();
+    }
     managers.push_back({{"index", m->m_TutorialIndex},
                         {"steps", m->m_SubGroupList.size()},
                         {"overlay", m->m_ScreenGroup != nullptr && m->m_ScreenGroup->activeInHierarchy()},
                         {"shownStep", shown},
+                        {"bubbleShown", bubble},
                         {"finished", m->m_HasFinishedTutorial}});
   }
   return {{"m_TutorialIndex", player.m_TutorialIndex},

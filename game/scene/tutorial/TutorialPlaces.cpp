@@ -18,6 +18,7 @@ TutorialSceneLinks FindTutorialLinks(engine::World& world) {
       {"takeCardsButton", "RevealCanvas/UI/Continue/TakeButton"},
       {"tradeButton", "RevealCanvas/UI/Continue/TradeButton"},
       {"bottomBar", "MenuCanvas/MainMenu/BottomBar"},
+      {"tradeResult", "TradeCanvas/TradeCard/Result"},
   };
   for (const auto& [name, path] : kPlaces)
     if (world.Find(path) != nullptr) links.places.emplace(name, path);

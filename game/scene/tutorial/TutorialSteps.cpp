@@ -32,6 +32,8 @@ std::optional<TutorialStepData::Bubble> BubbleNamed(const std::string& name) {
   if (name == "top") return TutorialStepData::Bubble::Top;
   if (name == "middle") return TutorialStepData::Bubble::Middle;
   if (name == "bottom") return TutorialStepData::Bubble::Bottom;
+  if (name == "topEdge") return TutorialStepData::Bubble::TopEdge;
+  if (name == "table") return TutorialStepData::Bubble::Table;
   return std::nullopt;
 }
 
@@ -68,6 +70,7 @@ bool ReadStep(const nlohmann::json& j, size_t hiddenCount, TutorialStepData& ste
   step.renameScreen = Flag(j, "renameScreen");
   step.channelName = Flag(j, "channelName");
   step.openScreen = Text(j, "openScreen");
+  step.hideOver = Text(j, "hideOver");
   if (const auto it = j.find("unhide"); it != j.end()) {
     if (!it->is_array()) return error = "step " + step.term + ": unhide is not a list", false;
     for (const auto& v : *it) {

@@ -13,7 +13,9 @@ struct TutorialStepData {
     Button, Time, SelectPack, BuyPack, FinalizeCardPack, FinishOpenPack, CloseNameScreen, OpenTradeScreen,
     SelectTradeCard
   };
-  enum class Bubble { Top, Middle, Bottom };
+  // TopEdge hangs from the screen's top edge, above a revealed card; Table sits on the trade table between the
+  // trader's cards and the player's.
+  enum class Bubble { Top, Middle, Bottom, TopEdge, Table };
 
   std::string term;
   Advance advance = Advance::Button;
@@ -23,6 +25,7 @@ struct TutorialStepData {
   bool renameScreen = false;
   bool channelName = false;
   std::string openScreen;  // a named screen; empty: none
+  std::string hideOver;    // a named place: while it shows, the bubble steps aside; empty: never
   std::vector<int> unhide;
 };
 

@@ -314,6 +314,26 @@ TEST_F(TutorialTest, ThePointerGoesToItsTargetAndStaysOrKeepsThePlace) {
   EXPECT_EQ(follower->parent(), &Step(m, 1).gameObject());  // back home when its step ends
 }
 
+// A step that ends when a result panel closes keeps quiet while the panel shows, and talks again if it goes.
+TEST_F(TutorialTest, TheBubbleStepsAsideWhileThePanelItNamesShows) {
+  TutorialManager& m = Build(2);
+  auto& bubble = g.world.CreateObject("Bubble", &Step(m, 0).gameObject());
+  auto& panel = g.world.CreateObject("Result", canvas);
+  panel.SetActive(false);
+  Step(m, 0).m_Bubble = &bubble;
+  Step(m, 0).m_HideBubbleWhileShown = &panel;
+  BackendLoaded();
+  ASSERT_EQ(Shown(m), 0);
+  EXPECT_TRUE(bubble.activeSelf());
+  panel.SetActive(true);
+  g.Frame();
+  EXPECT_FALSE(bubble.activeSelf());
+  EXPECT_EQ(Shown(m), 0);  // still the current step: only its bubble stepped aside
+  panel.SetActive(false);
+  g.Frame();
+  EXPECT_TRUE(bubble.activeSelf());
+}
+
 TEST_F(TutorialTest, StartActionsRunAsTheStepShows) {
   TutorialManager& m = Build(3);
   int nameScreens = 0;

@@ -71,6 +71,8 @@ TEST(TutorialStepsTest, TheShippedTutorialKeepsTheIndexesTheResumeRulesNeed) {
   for (const auto& step : s) opened.insert(step.openScreen);
   EXPECT_TRUE(opened.contains("album"));
   EXPECT_TRUE(opened.contains("dailyReward"));
+  // The deal step lasts until the result panel is closed, so its bubble steps aside for that panel.
+  EXPECT_EQ(s[TutorialManager::kTradeStep + 1].hideOver, "tradeResult");
   // Whatever a step waits for, the player can get past the name and the final step by a tap.
   EXPECT_EQ(s.back().advance, Advance::Button);
 }
