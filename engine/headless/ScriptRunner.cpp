@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -95,6 +97,10 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptCommand& c) {
       world_->Quit();
       return std::nullopt;
     case Kind::Screenshot:
+      // A folder that is not there yet is made, so the pictures a script asks for are not lost to a typo.
+      if (std::error_code made; !std::filesystem::is_directory(screenshotFolder_) &&
+                                !std::filesystem::create_directories(screenshotFolder_, made) && made)
+        return "screenshot: cannot make the folder " + screenshotFolder_.string() + ": " + made.message();
       Screen::Of(*world_).CaptureScreenshot(screenshotFolder_ / (c.text + ".png"));
       host_.Frame();
       return std::nullopt;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sstream>
 
 #include "engine/core/Component.h"
@@ -137,13 +139,26 @@ TEST_F(ScriptRunnerTest, WhatLiesOnTopTakesThePressUnlessTheScriptAsksForTheShor
 }
 
 TEST_F(ScriptRunnerTest, ScreenshotAsksForTheNextFrameInTheScreenshotFolder) {
+  const auto base = std::filesystem::temp_directory_path() / ("lumen-shots-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(base);
+  const auto folder = base / "not" / "there";  // made on the first screenshot
   ScriptRunner runner(world, out, err);
-  runner.SetScreenshotFolder("/tmp/shots");
+  runner.SetScreenshotFolder(folder);
   ASSERT_EQ(runner.Run("screenshot 01_welcome\n", "play.txt"), ScriptRunner::kOk) << err.str();
   const auto& requests = engine::Screen::Of(world).screenshotRequests();
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].path, std::filesystem::path("/tmp/shots/01_welcome.png"));
+  EXPECT_EQ(requests[0].path, folder / "01_welcome.png");
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_EQ(probe->frames, 1);  // the frame that is drawn into it
+  std::filesystem::remove_all(base);
+}
+
+TEST_F(ScriptRunnerTest, AScreenshotFolderThatCannotBeMadeFailsTheScript) {
+  ScriptRunner runner(world, out, err);
+  runner.SetScreenshotFolder("/proc/lumen-shots");
+  EXPECT_EQ(runner.Run("screenshot 01_welcome\n", "play.txt"), ScriptRunner::kCheckFailed);
+  EXPECT_NE(err.str().find("screenshot: cannot make the folder /proc/lumen-shots"), std::string::npos) << err.str();
+  EXPECT_TRUE(engine::Screen::Of(world).screenshotRequests().empty());
 }
 
 TEST_F(ScriptRunnerTest, KeysGoDownForExactlyOneFrame) {
