@@ -5,19 +5,11 @@
 # premium pack; the day's gift on two server days.
 set -euo pipefail
 lumen=$1 server=$2 lumen_save=$3 here=$4
-tmp=$(mktemp -d)
-server_pid=
-cleanup() {
-  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-db="sqlite:$tmp/server.db"
+name=economy
+. "$here/../test_server.sh"
 data="$tmp/player"
 mkdir -p "$data"
 
-fail() { echo "economy e2e: $*" >&2; exit 1; }
-clock() { "$server" admin --db "$db" --test-mode clock set "$1" >/dev/null; }
 # The last dump line of a run's output whose JSON has the given key.
 last_dump() { grep '^{' "$1" | jq -c "select(has(\"$2\"))" | tail -n 1; }
 play() {  # play NAME: runs SCRIPT_DIR/NAME.play, keeping its output in $tmp/NAME.out
@@ -26,11 +18,7 @@ play() {  # play NAME: runs SCRIPT_DIR/NAME.play, keeping its output in $tmp/NAM
 }
 
 clock 2026-03-10T10:00:00Z
-"$server" --listen 127.0.0.1:0 --db "$db" --test-mode --port-file "$tmp/port" 2>"$tmp/server.log" &
-server_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/port" ] && break; sleep 0.1; done
-[ -s "$tmp/port" ] || fail "the server did not start"
-url="http://127.0.0.1:$(cat "$tmp/port")"
+start_server
 
 # A player who has finished the tutorial, named the shop and rated the game (so no prompt stands in the way):
 # a new player's save with those flags set, and the next tutorial index, as the end of the first tutorial

@@ -7,7 +7,7 @@
 set -euo pipefail
 lumen=$1 server=$2 here=$3
 name=online
-. "$here/test_server.sh"
+. "$here/../test_server.sh"
 clock 2026-03-10T10:00:00Z
 start_server
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 lumen=$1 server=$2 lumen_save=$3 here=$4
 name=season
-. "$here/test_server.sh"
+. "$here/../test_server.sh"
 play() {
   "$lumen" --headless --platform android --seed 3 --server "$url" --data "$tmp/device" --script "$here/$1.play" \
     >"$tmp/$1.out" 2>"$tmp/$1.err" || { tail -n 20 "$tmp/$1.err" >&2; fail "$1.play failed"; }

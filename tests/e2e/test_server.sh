@@ -1,5 +1,6 @@
-# Sourced by the online end-to-end scripts: a temporary folder, and a lumen-server process in test mode on
-# SQLite in it, stopped when the script ends. Needs $server (the lumen-server program) and $name (for messages).
+# Sourced by the end-to-end scripts that play against a server: a temporary folder, and a lumen-server process
+# in test mode on SQLite in it, stopped when the script ends. Needs $server (the lumen-server program) and $name
+# (for messages).
 tmp=$(mktemp -d)
 server_pid=
 cleanup() {
