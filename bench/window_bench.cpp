@@ -6,7 +6,9 @@
 // - the game's Start scene in software as it stands, with each screen of the game shown over it in turn (the
 //   costliest named), and with every screen shown over it at once, which no play does (a bound); each also
 //   "layered", every layer drawn itself (no card faces nor what lies under a change kept as pictures, nothing
-//   hidden skipped), beside it.
+//   hidden skipped), beside it. The game plays offline, so its loading screen leaves and the shop is what the
+//   screens lie over (with a backend that never answers, the loading screen would hide them all).
+// LUMEN_BENCH_SCREEN=NAME shows only the screens of that name, to look at one.
 // LUMEN_BENCH_SHOTS=FOLDER saves the first frame of each scene and size there. Without a display it draws on
 // SDL's offscreen driver; run it under a display (or xvfb-run) for the default renderer to be a GPU one and for
 // the window's pixels to reach a real window system.
@@ -36,6 +38,9 @@
 namespace {
 
 enum class Painting { Changes, Whole };
+
+// Frames the Start scene takes to start its managers and fade its loading screen out (offline).
+constexpr int kSettlingFrames = 120;
 
 // Arguments: window width and height. `scene` registers and loads what is drawn.
 void Frames(benchmark::State& state, const std::string& shot, engine::World& world, bool software, Painting painting,
@@ -83,16 +88,14 @@ void ShowEverything(engine::GameObject& object) {
 }
 
 void Start(benchmark::State& state, bool everyScreen, Painting painting, bool layered = false) {
-  engine::WorldOptions options;
-  options.app.config["backend_url"] = "http://127.0.0.1:1";  // no backend: nothing answers on port 1
-  engine::World world(GameWorldOptions(std::move(options)));
+  engine::World world(GameWorldOptions());  // offline, so the loading screen leaves and the shop shows
   Frames(state, everyScreen ? "start-every-screen" : "start", world, true, painting, [everyScreen, layered](engine::World& w, engine::sdl::SdlHost& host) {
     host.SetFaceCache(!layered);
     host.SetOcclusion(!layered);
     host.SetUnderLayer(!layered);
     RegisterGameScenes(w);
     w.LoadScene("Start");
-    for (int i = 0; i < 30; ++i) host.Frame();  // the managers start and the first screens open
+    for (int i = 0; i < kSettlingFrames; ++i) host.Frame();  // the managers start, the loading screen leaves
     if (everyScreen) {
       for (engine::GameObject* root : w.Roots()) ShowEverything(*root);
       w.AddSceneLoadedListener([&w](const std::string&) {  // the game loaded its scene again for a new try
@@ -116,12 +119,14 @@ void Remember(engine::GameObject& object, std::vector<Shown>& out) {
   for (engine::GameObject* child : object.children()) Remember(*child, out);
 }
 
-// The screens to show in turn: every hidden child of a canvas.
+// The screens to show in turn: every hidden child of a canvas, or only those LUMEN_BENCH_SCREEN names.
 std::vector<engine::GameObject*> HiddenScreens(engine::World& w) {
+  const char* only = std::getenv("LUMEN_BENCH_SCREEN");
   std::vector<engine::GameObject*> screens;
   for (engine::GameObject* root : w.Roots()) {
     if (root->GetComponent<engine::Canvas>() == nullptr) continue;
     for (engine::GameObject* child : root->children()) {
+      if (only != nullptr && child->name() != only) continue;
       const auto* group = child->GetComponent<engine::CanvasGroup>();
       if (!child->activeSelf() || (group != nullptr && group->alpha() <= 0.0f)) screens.push_back(child);
     }
@@ -131,29 +136,31 @@ std::vector<engine::GameObject*> HiddenScreens(engine::World& w) {
 
 // Each screen of the game over the room in turn (every hidden child of a canvas, shown whole for a stretch of
 // frames, then put back): the time is the mean frame, `worst_ms` the mean frame of the costliest screen,
-// which the label names, and `worst_frame_ms` the costliest single frame. The frames that open and close a screen count; the frames in which the game loads its
-// scene again (it does, without a backend, for a new try) and starts it do not.
+// which the label names, and `worst_frame_ms` the costliest single frame. The frames that open and close a
+// screen count; the frames in which the game loads its scene again (it does, without a backend, for a new try)
+// and starts it do not. Apart: `steady_ms`, the mean frame of the costliest screen over its showings after the
+// first, and `first_show_ms`, the costliest frame of a screen's first showing (its pictures and texts are made
+// then), each naming its screen in the label.
 // `layered`: every layer drawn itself, as before faces and what lies under a change were kept as pictures and
 // hidden layers skipped.
 void EachScreen(benchmark::State& state, bool layered) {
   constexpr int kFramesPerScreen = 30;
-  engine::WorldOptions options;
-  options.app.config["backend_url"] = "http://127.0.0.1:1";
-  engine::World world(GameWorldOptions(std::move(options)));
+  engine::World world(GameWorldOptions());
   std::vector<engine::GameObject*> screens;
   std::vector<Shown> saved;
   size_t current = 0;
   int framesOnScreen = 0;
   bool reloaded = false;
-  constexpr int kSettlingFrames = 30;  // as many as the scene has to start before the first screen
   int settling = 0;
   // By screen name: without a backend the game may load its scene again for a new try, with new objects.
-  std::vector<std::string> names;
-  std::map<std::string, std::pair<double, int>> spent;
+  std::map<std::string, std::pair<double, int>> spent, steady;
+  std::map<std::string, double> firstShow;
+  std::map<std::string, int> showings;
   double worstFrame = 0.0;
   std::string shown;  // the current screen's name, which outlives its objects
   const auto show = [&] {
     shown = screens[current]->name();
+    ++showings[shown];
     Remember(*screens[current], saved);
     ShowEverything(*screens[current]);
     framesOnScreen = 0;
@@ -205,21 +212,36 @@ void EachScreen(benchmark::State& state, bool layered) {
            }
            spent[shown].first += seconds;
            ++spent[shown].second;
+           if (showings[shown] > 1) {
+             steady[shown].first += seconds;
+             ++steady[shown].second;
+           } else {
+             firstShow[shown] = std::max(firstShow[shown], seconds);
+           }
            worstFrame = std::max(worstFrame, seconds);
            if (++framesOnScreen == kFramesPerScreen) next();
          });
-  std::string worst;
-  double worstMs = 0.0;
-  for (const auto& [name, time] : spent) {
-    const double ms = time.first / std::max(1, time.second) * 1e3;
-    if (time.second > 0 && ms > worstMs) worstMs = ms, worst = name;
-  }
+  const auto costliestMean = [](const std::map<std::string, std::pair<double, int>>& by) {
+    std::pair<std::string, double> worst{"", 0.0};
+    for (const auto& [name, time] : by) {
+      const double ms = time.first / std::max(1, time.second) * 1e3;
+      if (time.second > 0 && ms > worst.second) worst = {name, ms};
+    }
+    return worst;
+  };
   if (!spent.empty()) {
+    const auto [worst, worstMs] = costliestMean(spent);
+    const auto [steadiest, steadyMs] = costliestMean(steady);
+    std::pair<std::string, double> opening{"", 0.0};
+    for (const auto& [name, seconds] : firstShow)
+      if (seconds * 1e3 > opening.second) opening = {name, seconds * 1e3};
     state.counters["worst_ms"] = worstMs;
     state.counters["worst_of_60fps"] = worstMs / (1000.0 / 60.0);
     state.counters["worst_frame_ms"] = worstFrame * 1e3;
+    state.counters["steady_ms"] = steadyMs;
+    state.counters["first_show_ms"] = opening.second;
     state.counters["screens"] = static_cast<double>(spent.size());
-    state.SetLabel("worst: " + worst);
+    state.SetLabel("worst: " + worst + ", steady: " + steadiest + ", first show: " + opening.first);
   }
 }
 
