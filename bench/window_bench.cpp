@@ -31,6 +31,7 @@
 #include "engine/sdl/SdlHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/cards/CardOpeningSequence.h"
 #include "game/scene/GalleryScene.h"
 #include "game/scene/GameWorldOptions.h"
 #include "game/scene/StartScene.h"
@@ -245,6 +246,24 @@ void EachScreen(benchmark::State& state, bool layered) {
   }
 }
 
+// The heaviest reveal a player meets: five premium packs of seven foil legendaries dealt onto the grid, every
+// card glowing and its sheen sliding, over the shop, timed while the grid waits for the player's choice.
+// `worst_ms` is the costliest single frame.
+void RevealGrid(benchmark::State& state) {
+  engine::World world(GameWorldOptions());
+  double worst = 0.0;
+  Frames(state, "reveal-grid", world, true, Painting::Changes,
+         [](engine::World& w, engine::sdl::SdlHost& host) {
+           RegisterGameScenes(w);
+           w.LoadScene("Start");
+           for (int i = 0; i < kSettlingFrames; ++i) host.Frame();
+           for (CardOpeningSequence* seq : w.FindComponents<CardOpeningSequence>()) seq->OpenScreen(104, true, true);
+           for (int i = 0; i < 180; ++i) host.Frame();  // the 35 cards are dealt
+         },
+         [&worst](double seconds) { worst = std::max(worst, seconds); });
+  state.counters["worst_ms"] = worst * 1e3;
+}
+
 void BM_GalleryFrameSoftware(benchmark::State& state) { Gallery(state, true, Painting::Changes); }
 void BM_GalleryFrameSoftwareWhole(benchmark::State& state) { Gallery(state, true, Painting::Whole); }
 void BM_GalleryFrameDefaultRenderer(benchmark::State& state) { Gallery(state, false, Painting::Changes); }
@@ -255,6 +274,7 @@ void BM_StartEveryScreenSoftwareLayered(benchmark::State& state) { Start(state, 
 void BM_StartEachScreenSoftware(benchmark::State& state) { EachScreen(state, false); }
 void BM_StartEachScreenSoftwareLayered(benchmark::State& state) { EachScreen(state, true); }
 void BM_StartEveryScreenSoftwareWhole(benchmark::State& state) { Start(state, true, Painting::Whole); }
+void BM_RevealGridSoftware(benchmark::State& state) { RevealGrid(state); }
 // The wall clock is the measure: a GPU renderer (or Mesa's threads) works outside this thread's CPU time.
 BENCHMARK(BM_GalleryFrameSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_GalleryFrameSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -265,6 +285,7 @@ BENCHMARK(BM_StartEachScreenSoftware)->Args({1080, 1920})->Args({540, 960})->Uni
 BENCHMARK(BM_StartEachScreenSoftwareLayered)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
 BENCHMARK(BM_StartEveryScreenSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_StartEveryScreenSoftwareLayered)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_RevealGridSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_StartEveryScreenSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
