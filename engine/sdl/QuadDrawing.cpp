@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/sdl/DrawnBounds.h"
+#include "engine/sdl/SoftBlit.h"
 
 namespace engine::sdl {
 
@@ -76,8 +77,9 @@ void DrawTextureRect(SDL_Renderer* renderer, SDL_Texture* texture, float x, floa
   SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture, a);
-  const SDL_FRect dst{x, y, w, h};
   DrawnBounds::Note(x, y, x + w, y + h);
+  if (!copy && SoftBlit::Draw(renderer, texture, x, y, w, h, {Channel(color.r), Channel(color.g), Channel(color.b), a})) return;
+  const SDL_FRect dst{x, y, w, h};
   SDL_RenderCopyF(renderer, texture, nullptr, &dst);
 }
 

@@ -23,6 +23,7 @@
 #include "engine/sdl/LetterboxBackdrop.h"
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/SdlSubsystems.h"
+#include "engine/sdl/SoftBlit.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextTextureCache.h"
 #include "engine/sdl/TtfTextMeasurer.h"
@@ -70,6 +71,7 @@ SdlHost::~SdlHost() {
   ui_.reset();
   texts_.reset();
   sprites_.reset();
+  if (window_) SoftBlit::Detach(window_->renderer());
   window_.reset();
   subsystems_.reset();
 }
@@ -86,6 +88,7 @@ bool SdlHost::Init(std::string& error) {
   if (!window_->Open(options_, error)) return false;
 
   TextMeasurer::Install(*world_, std::make_shared<TtfTextMeasurer>(fonts_));
+  if (window_->software()) SoftBlit::Attach(window_->renderer(), window_->window());
   sprites_ = std::make_unique<SpriteCache>(window_->renderer(), options_.assetsDir / "sprites", window_->software());
   texts_ = std::make_unique<TextTextureCache>(window_->renderer(), fonts_);
   ui_ = std::make_unique<UiRenderer>(window_->renderer(), *sprites_, *texts_, *fonts_, window_->software());

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdl/QuadDrawing.h"
+#include "engine/sdl/SoftBlit.h"
 
 namespace engine::sdl {
 
@@ -53,6 +54,12 @@ SDL_Texture* OpaqueTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, solid);
   SDL_FreeSurface(solid);
   return texture;
+}
+
+// A texture of a picture with see-through pixels for the software renderer, one the window blends itself.
+SDL_Texture* SeeThroughTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (SDL_Texture* texture = SoftBlit::MakeTexture(renderer, surface)) return texture;
+  return SDL_CreateTextureFromSurface(renderer, surface);
 }
 
 }  // namespace
@@ -106,7 +113,7 @@ const SpriteCache::Sprite& SpriteCache::Sized(const std::string& name, int width
   SDL_Texture* texture = nullptr;
   int cornerSide = -1;
   if (SDL_SoftStretchLinear(original.surface, nullptr, scaled, nullptr) == 0) {
-    texture = original.opaque ? OpaqueTexture(renderer_, scaled) : SDL_CreateTextureFromSurface(renderer_, scaled);
+    texture = original.opaque ? OpaqueTexture(renderer_, scaled) : SeeThroughTexture(renderer_, scaled);
     cornerSide = original.opaque ? 0 : CornerSide(scaled);
   }
   SDL_FreeSurface(scaled);
@@ -151,7 +158,9 @@ SpriteCache::Sprite SpriteCache::Load(const std::string& name) const {
   sprite.height = surface->h;
   if (software_) sprite.surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   sprite.opaque = sprite.surface != nullptr && Opaque(sprite.surface);
-  sprite.texture = sprite.opaque ? OpaqueTexture(renderer_, sprite.surface) : SDL_CreateTextureFromSurface(renderer_, surface);
+  sprite.texture = sprite.opaque                 ? OpaqueTexture(renderer_, sprite.surface)
+                   : sprite.surface != nullptr ? SeeThroughTexture(renderer_, sprite.surface)
+                                               : SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (sprite.texture == nullptr) {
     Log().warn("Sprite '{}' could not become a texture: {}", name, SDL_GetError());

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/sdl/FontSet.h"
+#include "engine/sdl/SoftBlit.h"
 
 namespace engine::sdl {
 
@@ -14,7 +15,10 @@ constexpr long long kKeepFrames = 180;
 }  // namespace
 
 TextTextureCache::TextTextureCache(SDL_Renderer* renderer, std::shared_ptr<const FontSet> fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)) {}
+    : renderer_(renderer), fonts_(std::move(fonts)) {
+  SDL_RendererInfo info;
+  software_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 TextTextureCache::~TextTextureCache() {
   for (auto& [key, e] : entries_)
@@ -32,7 +36,9 @@ const TextTextureCache::Entry& TextTextureCache::Get(int face, int pixelSize, co
   entry.lastUsed = frame_;
   if (TTF_Font* font = fonts_->Font(face, pixelSize)) {
     if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      // The software window blends its own kind of texture itself, faster than SDL.
+      entry.texture = software_ ? SoftBlit::MakeTexture(renderer_, surface) : nullptr;
+      if (entry.texture == nullptr) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       entry.width = surface->w;
       entry.height = surface->h;
       SDL_FreeSurface(surface);

@@ -36,6 +36,7 @@ class TextTextureCache {
  private:
   SDL_Renderer* renderer_;
   std::shared_ptr<const FontSet> fonts_;
+  bool software_ = false;  // textures the software window blends itself
   std::unordered_map<std::string, Entry> entries_;
   long long frame_ = 0;
   Entry empty_;

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/sdl/SoftBlit.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "tests/window/WindowFixture.h"
+
+namespace {
+
+using engine::sdl::SoftBlit;
+
+// The window's own blending must give SDL's pixels bit for bit, whatever the tint, alpha and row length (the
+// loops take four pixels at a time and the rest one by one).
+TEST(SoftBlit, BlendsAsSdlsSoftwareRendererDoes) {
+  struct Case {
+    SoftBlit::Tint tint;
+    int width;
+  };
+  const std::vector<Case> cases = {
+      {{255, 255, 255, 255}, 64}, {{255, 255, 255, 178}, 61}, {{200, 255, 128, 255}, 3},
+      {{17, 250, 90, 77}, 7},     {{0, 0, 0, 255}, 5},        {{255, 255, 255, 1}, 64},
+  };
+  for (const Case& c : cases) {
+    const int w = c.width, h = 8;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    ASSERT_NE(texture, nullptr);
+    std::vector<uint32_t> picture(static_cast<size_t>(w * h)), under(picture.size());
+    uint32_t seed = 7u + static_cast<uint32_t>(w);
+    for (size_t i = 0; i < picture.size(); ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      // Clear, opaque and every alpha between, over any colour.
+      const uint32_t alpha = i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : (seed >> 24);
+      picture[i] = (alpha << 24) | (seed & 0xffffff);
+      seed = seed * 1664525u + 1013904223u;
+      under[i] = seed;
+    }
+    SDL_UpdateTexture(texture, nullptr, picture.data(), w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(texture, c.tint.a);
+    for (int y = 0; y < h; ++y) SDL_memcpy(static_cast<uint8_t*>(target->pixels) + y * target->pitch, &under[static_cast<size_t>(y * w)], static_cast<size_t>(w) * 4);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderFlush(renderer);
+    std::vector<uint32_t> mine = under;
+    SoftBlit::Blend(picture.data(), w * 4, mine.data(), w * 4, w, h, c.tint);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint32_t sdl = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(target->pixels) + y * target->pitch)[x];
+        ASSERT_EQ(mine[static_cast<size_t>(y * w + x)], sdl)
+            << "tint " << int{c.tint.r} << "," << int{c.tint.g} << "," << int{c.tint.b} << "," << int{c.tint.a} << " at " << x
+            << "," << y << " picture " << std::hex << picture[static_cast<size_t>(y * w + x)] << " under "
+            << under[static_cast<size_t>(y * w + x)];
+      }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+  }
+  EXPECT_TRUE(SoftBlit::MatchesSdl());
+}
+
+// A frame the window blends itself equals the same frame drawn by SDL: faded, tinted and plain pictures, text,
+// a picture cut by a mask and one hanging off the window's edge.
+TEST(SoftBlit, AWindowBlendingItselfShowsWhatSdlShows) {
+  lumen_test::WindowWorld w;
+  ASSERT_TRUE(w.host) << w.error;
+  engine::GameObject& canvas = engine::Canvas::Create(w.world, "Canvas").gameObject();
+  lumen_test::PlacePicture(w.world, "Room", {0, 0, 1080, 1920}, "shop_background", canvas);
+  lumen_test::PlacePicture(w.world, "Glow", {100, 900, 700, 700}, "card_rarity_glow", canvas).SetColor({1.0f, 0.6f, 0.2f, 0.55f});
+  lumen_test::PlacePicture(w.world, "Card", {240, 300, 600, 840}, "card_back", canvas);
+  lumen_test::PlacePicture(w.world, "Sheen", {280, 400, 520, 640}, "card_foil", canvas).SetColor({1, 1, 1, 0.7f});
+  lumen_test::PlacePicture(w.world, "Edge", {900, 1700, 400, 400}, "reveal_star", canvas);
+  engine::GameObject& window = lumen_test::PlaceBox(w.world, "Window", {0, 0, 500, 500}, canvas);
+  window.AddComponent<engine::RectMask>();
+  lumen_test::PlacePicture(w.world, "Cut", {-150, -150, 500, 500}, "reveal_burst", window);
+  auto& label = lumen_test::PlaceBox(w.world, "Label", {100, 1500, 880, 120}, canvas).AddComponent<engine::Text>();
+  label.SetFontSize(70);
+  label.SetColor({1.0f, 0.85f, 0.3f, 0.9f});
+  label.SetText("Pack Opened!");
+
+  const long long before = SoftBlit::BlendedPixels();
+  w.host->Invalidate();
+  const lumen_test::Pixels own = w.Draw();
+  ASSERT_GT(SoftBlit::BlendedPixels(), before) << "the window drew every picture through SDL";
+
+  SoftBlit::Detach(w.host->renderer());
+  const long long sdlBefore = SoftBlit::BlendedPixels();
+  w.host->Invalidate();
+  const lumen_test::Pixels sdl = w.Draw();
+  EXPECT_EQ(SoftBlit::BlendedPixels(), sdlBefore);
+  SoftBlit::Attach(w.host->renderer(), w.host->window());
+
+  int differing = 0;
+  const SDL_Rect box = own.DifferenceBox(sdl, differing);
+  EXPECT_EQ(differing, 0) << "differs in " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+}
+
+}  // namespace
