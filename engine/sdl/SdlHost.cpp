@@ -222,15 +222,23 @@ void SdlHost::RenderChanges(int w, int h) {
     things_.push_back({KeyOf(item.object, ordinal, 2), DrawSignature::Of(item), UiRenderer::Footprint(item, w, h), {}, false});
   }
   // What a later opaque picture hides whole is not drawn, and its changes repaint nothing.
+  // A picture mostly under one is drawn only where it shows.
   if (occlusion_) {
-    Occlusion::Mark(*ui_, items_, w, h, itemsHidden_);
+    Occlusion::Mark(*ui_, items_, w, h, itemsHidden_, &itemsCut_);
   } else {
     itemsHidden_.assign(items_.size(), false);
+    itemsCut_.assign(items_.size(), Occlusion::Cut{});
   }
   for (size_t i = 0; i < items_.size(); ++i) {
-    if (!itemsHidden_[i]) continue;
-    things_[quads_.size() + i].signature = kHiddenSignature;
-    things_[quads_.size() + i].hidden = true;
+    FrameDamage::Thing& t = things_[quads_.size() + i];
+    if (itemsHidden_[i]) {
+      t.signature = kHiddenSignature;
+      t.hidden = true;
+    } else if (itemsCut_[i].count > 0) {
+      // What a cut picture leaves in a kept picture depends on the core it was cut around.
+      const PixelRect& c = itemsCut_[i].core;
+      for (const int v : {c.x0, c.y0, c.x1, c.y1}) t.signature = (t.signature ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
+    }
   }
   // The bars beside a letterboxed canvas show the backdrop: they change with it, all over the window.
   if (box.width < static_cast<float>(w) - 0.5f || box.height < static_cast<float>(h) - 0.5f) {
@@ -247,6 +255,7 @@ void SdlHost::RenderChanges(int w, int h) {
     if (t.changed) t.drawn = t.footprint;
   }
   if (!painted_.empty()) faces_->Prepare(items_, things_.data() + quads_.size(), w, h);
+  (void)ui_->TakeDrawnInPart();
   Base base = Base::Draw;
   const size_t from = PlanUnderLayer(w, h, base);
   itemsUnderCopied_ = base == Base::Copy ? from : 0;
@@ -261,6 +270,7 @@ void SdlHost::RenderChanges(int w, int h) {
     painted_.push_back(region);
   }
   damage_->Commit(things_);
+  itemsDrawnInPart_ = ui_->TakeDrawnInPart();
   paintedPixels_ = 0;
   for (const PixelRect& region : painted_) paintedPixels_ += region.area();
   if (!painted_.empty()) {  // caches count drawn frames: a still screen must not age what it shows
@@ -340,7 +350,7 @@ void SdlHost::Paint(const PixelRect& region, int w, int h, size_t fromItem, size
     quadsDrawn_.clear();  // the world layer lies in the picture, where it was
   }
   ui_->SetFrameClip(region);
-  ui_->Draw(items_, w, h, &itemsDrawn_, &itemsShown_, faces_.get());
+  ui_->Draw(items_, w, h, &itemsDrawn_, &itemsShown_, faces_.get(), &itemsCut_);
   ui_->SetFrameClip(std::nullopt);
   KeepBounds();
 }

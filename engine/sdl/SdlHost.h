@@ -7,6 +7,7 @@
 
 #include "engine/sdl/DrawnBounds.h"
 #include "engine/sdl/FrameDamage.h"
+#include "engine/sdl/Occlusion.h"
 #include "engine/sdl/WorldRenderer.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -67,13 +68,16 @@ class SdlHost {
   void Invalidate() { paintAll_ = true; }
   // Whether finished faces are kept as pictures (software renderer; on by default). Off, every layer is drawn.
   void SetFaceCache(bool on);
-  // Whether what a later opaque picture hides whole is left undrawn (software renderer; on by default).
+  // Whether what a later opaque picture hides is left undrawn: an item hidden whole, the covered part of a
+  // picture mostly under it (software renderer; on by default).
   void SetOcclusion(bool on) { occlusion_ = on; }
   // Whether what lies under the first changing layer is kept as a picture while it stays the same (software
   // renderer; on by default). Off, it is drawn again wherever a frame paints.
   void SetUnderLayer(bool on);
   // UI items the last drawing copied from the kept picture of what lies under a change, instead of drawing them.
   [[nodiscard]] size_t itemsUnderCopied() const { return itemsUnderCopied_; }
+  // Items the last drawing drew only around the opaque picture hiding most of them (once per painted region).
+  [[nodiscard]] size_t itemsDrawnInPart() const { return itemsDrawnInPart_; }
   // Faces the last drawing copied from their pictures.
   [[nodiscard]] size_t facesCopied() const;
   // Pixels the last drawing painted (some twice when regions overlap).
@@ -125,6 +129,8 @@ class SdlHost {
   std::vector<DrawnBounds> quadsDrawn_;
   std::vector<bool> itemsShown_;
   std::vector<bool> itemsHidden_;  // wholly under a later opaque picture
+  std::vector<Occlusion::Cut> itemsCut_;  // mostly under one: where each is drawn
+  size_t itemsDrawnInPart_ = 0;
   bool occlusion_ = true;
   std::unique_ptr<UnderLayer> under_;
   bool underLayer_ = true;

@@ -48,7 +48,8 @@ Vector2 UiRenderer::Projection::operator()(Vector2 p) const {
 }
 
 void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight,
-                      std::vector<DrawnBounds>* drawn, const std::vector<bool>* only, const FaceCache* faces) {
+                      std::vector<DrawnBounds>* drawn, const std::vector<bool>* only, const FaceCache* faces,
+                      const std::vector<Occlusion::Cut>* cuts) {
   if (drawn != nullptr) drawn->resize(items.size());
   const Canvas* lastCanvas = nullptr;
   const Letterbox screen = Letterbox::Fit(Canvas::kDefaultReferenceSize, outputWidth, outputHeight);
@@ -87,7 +88,21 @@ void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int outputWidth, int
     }
     if (only != nullptr && !(*only)[index]) continue;
     if (!SetClip(item.clip, to)) continue;
-    DrawItem(item, to);
+    if (cuts != nullptr && (*cuts)[index].count > 0) {
+      // Each part drawn in full: where it lands is noted as if it were drawn whole.
+      const Occlusion::Cut& cut = (*cuts)[index];
+      const PixelRect area = clipArea_;
+      for (uint8_t k = 0; k < cut.count; ++k) {
+        const PixelRect part = cut.parts[k].Intersected(area);
+        if (part.empty()) continue;
+        const SDL_Rect r{part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0};
+        SDL_RenderSetClipRect(renderer_, &r);
+        DrawItem(item, to);
+      }
+      ++drawnInPart_;
+    } else {
+      DrawItem(item, to);
+    }
     if (drawn != nullptr && maskArea_) (*drawn)[index].Clip(*maskArea_);
   }
   DrawnBounds::Record(nullptr);
@@ -236,6 +251,7 @@ bool UiRenderer::SetClip(const std::optional<Rect>& clip, const Projection& to) 
   if (!clip) {
     if (frameClip_) area = area.Intersected(*frameClip_);
     if (area.empty()) return false;
+    clipArea_ = area;
     const SDL_Rect r{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
     SDL_RenderSetClipRect(renderer_, &r);
     return true;
@@ -244,6 +260,7 @@ bool UiRenderer::SetClip(const std::optional<Rect>& clip, const Projection& to) 
   maskArea_ = area;
   if (frameClip_) area = area.Intersected(*frameClip_);
   if (area.empty()) return false;  // clipped away entirely
+  clipArea_ = area;
   const SDL_Rect r{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
   SDL_RenderSetClipRect(renderer_, &r);
   return true;

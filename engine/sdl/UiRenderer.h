@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/DrawnBounds.h"
 #include "engine/sdl/FaceCache.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/Occlusion.h"
 #include "engine/sdl/PixelRect.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiDrawList.h"
@@ -36,10 +38,13 @@ class UiRenderer {
       : renderer_(renderer), sprites_(&sprites), texts_(&texts), fonts_(&fonts), software_(software) {}
 
   // With `drawn`, where each item's drawing landed (one entry per item, before clipping); with `only`, just
-  // the items it marks (one entry per item); with `faces`, the runs it holds finished are copied from it.
+  // the items it marks (one entry per item); with `faces`, the runs it holds finished are copied from it; with
+  // `cuts` (one entry per item), a picture mostly under a later opaque one is drawn only where it shows.
   void Draw(const std::vector<UiDrawItem>& items, int outputWidth, int outputHeight,
             std::vector<DrawnBounds>* drawn = nullptr, const std::vector<bool>* only = nullptr,
-            const FaceCache* faces = nullptr);
+            const FaceCache* faces = nullptr, const std::vector<Occlusion::Cut>* cuts = nullptr);
+  // Items drawn only in part since the count was last taken.
+  size_t TakeDrawnInPart() { return std::exchange(drawnInPart_, 0); }
   // Where an image paints every pixel opaque but for its corners: the whole-pixel copy the software renderer
   // makes of such a sprite, and the masks' area it shows through. None for anything else.
   struct Cover {
@@ -86,6 +91,8 @@ class UiRenderer {
   bool measuring_ = false;  // texts note where they would land and draw nothing
   std::optional<PixelRect> frameClip_;
   std::optional<PixelRect> maskArea_;  // the current item's masks in pixels
+  PixelRect clipArea_;                 // where the current item may draw: its masks, the canvas and the frame clip
+  size_t drawnInPart_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -62,22 +62,6 @@ class SlidingPages : public ::testing::Test {
 
   void SlideTo(float x) { slider->GetComponent<engine::RectTransform>()->SetAnchoredPosition({x, 0}); }
 
-  // The frame painted whole with every layer drawn itself, nothing left out as hidden; then the window is
-  // painted whole again the usual way, so the next frame starts from what it would have drawn.
-  Pixels Reference() {
-    w.host->SetOcclusion(false);
-    w.host->SetFaceCache(false);
-    w.host->SetUnderLayer(false);
-    w.host->Invalidate();
-    Pixels reference = w.Draw();
-    w.host->SetOcclusion(true);
-    w.host->SetFaceCache(true);
-    w.host->SetUnderLayer(true);
-    w.host->Invalidate();
-    (void)w.Draw();
-    return reference;
-  }
-
   static int Differing(const Pixels& a, const Pixels& b) {
     int count = 0;
     (void)a.DifferenceBox(b, count);
@@ -116,7 +100,7 @@ TEST_F(SlidingPages, EachFrameOfASlideShowsWhatAWholePaintingWould) {
     EXPECT_EQ(w.host->paintedPixels() > 0, step.paints) << "at " << x;
     EXPECT_EQ(w.host->itemsUnderCopied() > 0, step.copies) << "at " << x << ": the backdrop is copied";
     EXPECT_GT(Differing(painted, before), 0) << "the slide to " << x << " shows";
-    EXPECT_EQ(Differing(painted, Reference()), 0) << "at " << x;
+    EXPECT_EQ(Differing(painted, w.DrawLayered()), 0) << "at " << x;
   }
   (void)w.Draw();
   EXPECT_EQ(w.host->paintedPixels(), 0) << "a menu at rest paints nothing";
@@ -128,7 +112,7 @@ TEST_F(SlidingPages, AVeilFadingInOverThemShowsWhatAWholePaintingWould) {
   auto& veil = cover->gameObject().AddComponent<engine::CanvasGroup>();
   veil.SetAlpha(0.02f);
   (void)w.Draw();
-  (void)Reference();
+  (void)w.DrawLayered();
   struct Step {
     float alpha;
     bool backdropToo;  // the backdrop under the veil changes as well, a frame before the last: the picture is old
@@ -146,7 +130,7 @@ TEST_F(SlidingPages, AVeilFadingInOverThemShowsWhatAWholePaintingWould) {
     veil.SetAlpha(step.alpha);
     const Pixels painted = w.Draw();
     EXPECT_EQ(w.host->itemsUnderCopied() > 0, !step.backdropToo) << "at " << step.alpha;
-    EXPECT_EQ(Differing(painted, Reference()), 0) << "at " << step.alpha;
+    EXPECT_EQ(Differing(painted, w.DrawLayered()), 0) << "at " << step.alpha;
   }
 }
 
@@ -163,7 +147,7 @@ TEST_F(SlidingPages, ASlideUnderAFullWindowPicturePaintsNothingAndShowsOnceItGoe
   cover->gameObject().SetActive(false);
   const Pixels uncovered = w.Draw();
   EXPECT_GT(Differing(uncovered, covered), 0);
-  EXPECT_EQ(Differing(uncovered, Reference()), 0) << "the pages show where they slid to";
+  EXPECT_EQ(Differing(uncovered, w.DrawLayered()), 0) << "the pages show where they slid to";
 }
 
 }  // namespace

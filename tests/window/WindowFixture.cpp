@@ -93,6 +93,20 @@ Pixels WindowWorld::Draw() {
   return Pixels(host->Capture());
 }
 
+Pixels WindowWorld::DrawLayered() {
+  host->SetOcclusion(false);
+  host->SetFaceCache(false);
+  host->SetUnderLayer(false);
+  host->Invalidate();
+  Pixels reference = Draw();
+  host->SetOcclusion(true);
+  host->SetFaceCache(true);
+  host->SetUnderLayer(true);
+  host->Invalidate();
+  (void)Draw();
+  return reference;
+}
+
 SDL_Rect WindowWorld::ToPixels(const engine::Rect& r) const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(host->renderer(), &w, &h);

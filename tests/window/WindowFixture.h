@@ -48,6 +48,10 @@ struct WindowWorld {
 
   // Draws the world as it stands and reads the frame back.
   Pixels Draw();
+  // The frame painted whole with every layer drawn itself, nothing left out as hidden nor copied from a kept
+  // picture; then the window is painted whole again the usual way, so the next frame starts from what it would
+  // have drawn.
+  Pixels DrawLayered();
   // A canvas rectangle in the frame's pixels (the portrait canvas letterboxed in the window).
   [[nodiscard]] SDL_Rect ToPixels(const engine::Rect& canvasRect) const;
 
