@@ -1,6 +1,7 @@
 #include "engine/sdl/Occlusion.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/sdl/UiRenderer.h"
 
@@ -28,7 +29,8 @@ void Occlusion::Mark(UiRenderer& ui, const std::vector<UiDrawItem>& items, int o
   // Only pixels of the output can show: a page slid off the window shows nothing, and a full-window layer,
   // whose box is rounded a pixel past the edges, still counts as covered by a full-window picture.
   const PixelRect output{0, 0, outputWidth, outputHeight};
-  // The opaque cores of the pictures drawn after the current item: two bands each, the corners left out.
+  // The opaque cores of the pictures drawn after the current item: two bands each, the corners left out, and
+  // the box less how far its see-through pixels reach in.
   std::vector<PixelRect> cores;
   // The core hiding most of `r`, as its part inside `r`.
   const auto mostHiding = [&cores](const PixelRect& r) {
@@ -62,11 +64,15 @@ void Occlusion::Mark(UiRenderer& ui, const std::vector<UiDrawItem>& items, int o
     const std::optional<UiRenderer::Cover> cover = ui.OpaqueCover(item, outputWidth, outputHeight);
     if (!cover) continue;
     const PixelRect& b = cover->box;
-    const int c = cover->cornerSide;
-    for (PixelRect band : {PixelRect{b.x0, b.y0 + c, b.x1, b.y1 - c}, PixelRect{b.x0 + c, b.y0, b.x1 - c, b.y1}}) {
-      if (cover->mask) band = band.Intersected(*cover->mask);
+    const int c = cover->cornerSide, d = cover->inset;
+    const std::array<PixelRect, 3> bands{PixelRect{b.x0, b.y0 + c, b.x1, b.y1 - c}, PixelRect{b.x0 + c, b.y0, b.x1 - c, b.y1},
+                                         PixelRect{b.x0 + d, b.y0 + d, b.x1 - d, b.y1 - d}};
+    // Opaque all through: the box is its one core. A rounded picture's see-through pixels reach in less far than
+    // its corner squares: the inset box holds what lies just inside its edges (a sheen inset in the card).
+    const size_t count = c == 0 ? 1 : d < c ? 3 : 2;
+    for (size_t k = 0; k < count; ++k) {
+      const PixelRect band = cover->mask ? bands[k].Intersected(*cover->mask) : bands[k];
       if (!band.empty()) cores.push_back(band);
-      if (c == 0) break;  // both bands are the whole box
     }
     if (cores.size() > kMaxCovers) {
       std::sort(cores.begin(), cores.end(), [](const PixelRect& l, const PixelRect& r) { return l.area() > r.area(); });

@@ -182,10 +182,13 @@ std::optional<UiRenderer::Cover> UiRenderer::OpaqueCover(const UiDrawItem& item,
   const int pw = static_cast<int>(std::round(x + w) - x0), ph = static_cast<int>(std::round(y + h) - y0);
   if (pw <= 0 || ph <= 0) return std::nullopt;
   // The copy drawn is the one at this size: its own corners count.
-  const int cornerSide = sprites_->Sized(item.sprite, pw, ph).cornerSide;
+  const SpriteCache::Sprite& sized = sprites_->Sized(item.sprite, pw, ph);
+  const int cornerSide = sized.cornerSide;
   if (cornerSide < 0) return std::nullopt;
   Cover cover{{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0) + pw, static_cast<int>(y0) + ph}, std::nullopt,
-              cornerSide};
+              cornerSide, 0};
+  if (cornerSide > 0)
+    cover.inset = depths_.Of(item.sprite + '@' + std::to_string(pw) + 'x' + std::to_string(ph), sized.texture, cornerSide);
   // Nothing shows beyond the canvas' box, nor beyond the masks.
   cover.mask = CanvasArea(to);
   if (item.clip) cover.mask = cover.mask->Intersected(MaskPixels(*item.clip, to));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/sdl/DrawnBounds.h"
+#include "engine/sdl/EdgeDepths.h"
 #include "engine/sdl/FaceCache.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/Occlusion.h"
@@ -51,6 +52,7 @@ class UiRenderer {
     PixelRect box;
     std::optional<PixelRect> mask;
     int cornerSide = 0;  // see-through corner squares of this side, drawn layer by layer
+    int inset = 0;       // the box shrunk by this much is opaque all through (at most cornerSide)
   };
   [[nodiscard]] std::optional<Cover> OpaqueCover(const UiDrawItem& item, int outputWidth, int outputHeight);
   // Where a screen text's letters land (its masks applied), without drawing them; empty for anything else.
@@ -89,6 +91,7 @@ class UiRenderer {
   const FontSet* fonts_;
   bool software_;
   bool measuring_ = false;  // texts note where they would land and draw nothing
+  EdgeDepths depths_;
   std::optional<PixelRect> frameClip_;
   std::optional<PixelRect> maskArea_;  // the current item's masks in pixels
   PixelRect clipArea_;                 // where the current item may draw: its masks, the canvas and the frame clip

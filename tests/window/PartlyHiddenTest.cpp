@@ -16,7 +16,7 @@ using lumen_test::Pixels;
 using lumen_test::WindowWorld;
 
 // A glow pulsing behind an opaque rounded card, and a sheen under a card's back, are drawn only where they can
-// show. The frame must equal one painted whole with every layer drawn itself.
+// show: each frame must equal one painted whole with every layer drawn itself.
 class PartlyHidden : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -64,17 +64,12 @@ TEST_F(PartlyHidden, WhatIsDrawnInPartEqualsTheLayeredPainting) {
     std::function<Pixels()> frame;  // the frame checked, after the change
     bool drawnInPart;
   };
-  const auto sheenTint = [&] {
-    sheen->SetColor({0.7f, 0.9f, 1, 0.6f});
-    return w.Draw();
-  };
   const std::vector<Case> cases = {
       {"the halo pulsing behind the card", [] {}, [&] { return Pulse(); }, true},
       {"the card moved over the halo", [&] { card->GetComponent<engine::RectTransform>()->SetAnchoredPosition({130, 360}); },
        [&] { return Pulse(); }, true},
       // Faded, the card lets the halo through: the halo is drawn whole.
       {"the card a little faded", [&] { background->SetColor({1, 1, 1, 0.9f}); }, [&] { return Pulse(); }, false},
-      {"the sheen retinted under the back", [] {}, sheenTint, true},
       {"the back turned away", [&] { back->gameObject().SetActive(false); }, [&] { return w.Draw(); }, false},
   };
   for (const Case& c : cases) {
@@ -104,6 +99,28 @@ TEST_F(PartlyHidden, AGlowUnderASlidingCardShowsWhereTheCardWas) {
     EXPECT_GT(drawnInPart, 0u) << "the glow was drawn around the card";
     ExpectLayered(frame, "the card slid");
   }
+}
+
+// A sheen inset in the card under the card's back: where the back is opaque all through nothing of it shows, and
+// its changes paint nothing; nearer the edge the back's rounded corners let it through.
+TEST_F(PartlyHidden, ASheenUnderTheBackIsHiddenWhereTheBackIsOpaqueAllThrough) {
+  int hiddenFrom = -1;
+  for (int inset = 0; inset <= 6; ++inset) {  // output pixels, two canvas units each
+    auto* place = sheen->gameObject().GetComponent<engine::RectTransform>();
+    const float units = 2.0f * static_cast<float>(inset);
+    place->SetAnchoredPosition({units, units});
+    place->SetSizeDelta({440 - 2 * units, 600 - 2 * units});
+    sheen->SetColor({1, 1, 1, 0.6f});
+    (void)w.Draw();
+    sheen->SetColor({0.1f, 0.2f, 0.9f, 1});
+    const Pixels frame = w.Draw();
+    const bool hidden = w.host->paintedPixels() == 0;
+    if (hidden && hiddenFrom < 0) hiddenFrom = inset;
+    EXPECT_TRUE(hidden || hiddenFrom < 0) << "shown at " << inset << " pixels in, hidden at " << hiddenFrom;
+    ExpectLayered(frame, "the sheen " + std::to_string(inset) + " pixels in");
+  }
+  // The back's corner squares are twelve pixels at this size: hidden by six, the sheen lies inside neither band.
+  EXPECT_GT(hiddenFrom, 0) << "a sheen reaching the back's edge shows through its rounded corners";
 }
 
 }  // namespace
