@@ -264,6 +264,48 @@ void RevealGrid(benchmark::State& state) {
   state.counters["worst_ms"] = worst * 1e3;
 }
 
+// One pack opened start to end, again and again, as a player's taps drive it: torn, its burst and glow, each
+// of its seven cards turned over and slid away, then the spread popping in and the buttons. `worst_ms` is the
+// costliest single frame, `sequences` how many packs were opened.
+void RevealPack(benchmark::State& state) {
+  engine::World world(GameWorldOptions());
+  CardOpeningSequence* seq = nullptr;
+  double worst = 0.0;
+  int opened = 0;
+  const auto open = [&] {
+    seq->OpenScreen(7, false, false);
+    ++opened;
+  };
+  Frames(state, "reveal-pack", world, true, Painting::Changes,
+         [&](engine::World& w, engine::sdl::SdlHost& host) {
+           RegisterGameScenes(w);
+           w.LoadScene("Start");
+           for (int i = 0; i < kSettlingFrames; ++i) host.Frame();
+           for (CardOpeningSequence* found : w.FindComponents<CardOpeningSequence>()) seq = found;
+           if (seq != nullptr) open();
+         },
+         [&](double seconds) {
+           worst = std::max(worst, seconds);
+           if (seq == nullptr) return;
+           switch (seq->StateIndex()) {
+             case CardOpeningSequence::kTear:
+               seq->m_Slider += 0.04f;  // the finger tears along the line
+               break;
+             case CardOpeningSequence::kWaitSwipe:
+               seq->m_SlideTotalX = -1.0f;  // swiped away
+               break;
+             case CardOpeningSequence::kWaitChoice:
+               seq->OnPressFinishGetCard();
+               open();
+               break;
+             default:
+               break;
+           }
+         });
+  state.counters["worst_ms"] = worst * 1e3;
+  state.counters["sequences"] = opened;
+}
+
 void BM_GalleryFrameSoftware(benchmark::State& state) { Gallery(state, true, Painting::Changes); }
 void BM_GalleryFrameSoftwareWhole(benchmark::State& state) { Gallery(state, true, Painting::Whole); }
 void BM_GalleryFrameDefaultRenderer(benchmark::State& state) { Gallery(state, false, Painting::Changes); }
@@ -275,6 +317,7 @@ void BM_StartEachScreenSoftware(benchmark::State& state) { EachScreen(state, fal
 void BM_StartEachScreenSoftwareLayered(benchmark::State& state) { EachScreen(state, true); }
 void BM_StartEveryScreenSoftwareWhole(benchmark::State& state) { Start(state, true, Painting::Whole); }
 void BM_RevealGridSoftware(benchmark::State& state) { RevealGrid(state); }
+void BM_RevealPackSoftware(benchmark::State& state) { RevealPack(state); }
 // The wall clock is the measure: a GPU renderer (or Mesa's threads) works outside this thread's CPU time.
 BENCHMARK(BM_GalleryFrameSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_GalleryFrameSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -286,6 +329,7 @@ BENCHMARK(BM_StartEachScreenSoftwareLayered)->Args({1080, 1920})->Args({540, 960
 BENCHMARK(BM_StartEveryScreenSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_StartEveryScreenSoftwareLayered)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_RevealGridSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_RevealPackSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(20.0)->UseRealTime();
 BENCHMARK(BM_StartEveryScreenSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace

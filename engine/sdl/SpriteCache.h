@@ -35,6 +35,10 @@ class SpriteCache {
 
   const Sprite& Get(const std::string& name);
   // The sprite at exactly this pixel size when that is cheaper to draw (software renderer), else as loaded.
+  // A sprite whose size keeps changing from frame to frame (a burst growing, a card popping in) is given as
+  // loaded, for SDL to scale, until one size holds for two frames running: a copy per frame would cost more
+  // than drawing it scaled, and each would be kept. SDL scales a blended picture by resizing it the same way
+  // first, so both give the same pixels.
   const Sprite& Sized(const std::string& name, int width, int height);
   // Called once per drawn frame: resized copies not drawn for a while are let go.
   void EndFrame();
@@ -58,6 +62,15 @@ class SpriteCache {
   bool software_;
   std::unordered_map<std::string, Sprite> sprites_;
   std::unordered_map<std::string, SizedCopy> sized_;
+  // New sizes asked of a sprite lately, and whether it is changing size now.
+  struct Resizing {
+    long long since = 0;  // the frame its count of new sizes started from
+    int newSizes = 0;
+    bool changing = false;
+    int width = 0, height = 0;  // the size asked for last while changing, and when
+    long long frame = -1;
+  };
+  std::unordered_map<std::string, Resizing> resizing_;
   long long frame_ = 0;
   Sprite white_;
   Sprite placeholder_;

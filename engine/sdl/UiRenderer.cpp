@@ -184,7 +184,8 @@ std::optional<UiRenderer::Cover> UiRenderer::OpaqueCover(const UiDrawItem& item,
   // The copy drawn is the one at this size: its own corners count.
   const SpriteCache::Sprite& sized = sprites_->Sized(item.sprite, pw, ph);
   const int cornerSide = sized.cornerSide;
-  if (cornerSide < 0) return std::nullopt;
+  // Drawn scaled (its size is changing), its corners are not known at this size.
+  if (cornerSide < 0 || sized.width != pw || sized.height != ph) return std::nullopt;
   Cover cover{{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x0) + pw, static_cast<int>(y0) + ph}, std::nullopt,
               cornerSide, 0};
   if (cornerSide > 0)
