@@ -246,6 +246,16 @@ void EachScreen(benchmark::State& state, bool layered) {
   }
 }
 
+// The Start scene loaded and settled in the shop; its pack reveal, or null.
+CardOpeningSequence* OpenShop(engine::World& w, engine::sdl::SdlHost& host) {
+  RegisterGameScenes(w);
+  w.LoadScene("Start");
+  for (int i = 0; i < kSettlingFrames; ++i) host.Frame();
+  CardOpeningSequence* seq = nullptr;
+  for (CardOpeningSequence* found : w.FindComponents<CardOpeningSequence>()) seq = found;
+  return seq;
+}
+
 // The heaviest reveal a player meets: five premium packs of seven foil legendaries dealt onto the grid, every
 // card glowing and its sheen sliding, over the shop, timed while the grid waits for the player's choice.
 // `worst_ms` is the costliest single frame.
@@ -254,10 +264,7 @@ void RevealGrid(benchmark::State& state) {
   double worst = 0.0;
   Frames(state, "reveal-grid", world, true, Painting::Changes,
          [](engine::World& w, engine::sdl::SdlHost& host) {
-           RegisterGameScenes(w);
-           w.LoadScene("Start");
-           for (int i = 0; i < kSettlingFrames; ++i) host.Frame();
-           for (CardOpeningSequence* seq : w.FindComponents<CardOpeningSequence>()) seq->OpenScreen(104, true, true);
+           if (CardOpeningSequence* seq = OpenShop(w, host)) seq->OpenScreen(104, true, true);
            for (int i = 0; i < 180; ++i) host.Frame();  // the 35 cards are dealt
          },
          [&worst](double seconds) { worst = std::max(worst, seconds); });
@@ -278,10 +285,7 @@ void RevealPack(benchmark::State& state) {
   };
   Frames(state, "reveal-pack", world, true, Painting::Changes,
          [&](engine::World& w, engine::sdl::SdlHost& host) {
-           RegisterGameScenes(w);
-           w.LoadScene("Start");
-           for (int i = 0; i < kSettlingFrames; ++i) host.Frame();
-           for (CardOpeningSequence* found : w.FindComponents<CardOpeningSequence>()) seq = found;
+           seq = OpenShop(w, host);
            if (seq != nullptr) open();
          },
          [&](double seconds) {
@@ -306,6 +310,26 @@ void RevealPack(benchmark::State& state) {
   state.counters["sequences"] = opened;
 }
 
+// A pack torn open and its first card turned over, timed while the player looks at it: the fanned stack under
+// it, its glow pulsing and the hint to swipe.
+void RevealCard(benchmark::State& state) {
+  engine::World world(GameWorldOptions());
+  double worst = 0.0;
+  Frames(state, "reveal-card", world, true, Painting::Changes,
+         [](engine::World& w, engine::sdl::SdlHost& host) {
+           CardOpeningSequence* seq = OpenShop(w, host);
+           if (seq == nullptr) return;
+           seq->OpenScreen(7, false, false);
+           for (int i = 0; i < 600 && seq->StateIndex() != CardOpeningSequence::kWaitSwipe; ++i) {
+             if (seq->StateIndex() == CardOpeningSequence::kTear) seq->m_Slider += 0.04f;
+             host.Frame();
+           }
+           for (int i = 0; i < 60; ++i) host.Frame();  // the card settles and the hint shows
+         },
+         [&worst](double seconds) { worst = std::max(worst, seconds); });
+  state.counters["worst_ms"] = worst * 1e3;
+}
+
 void BM_GalleryFrameSoftware(benchmark::State& state) { Gallery(state, true, Painting::Changes); }
 void BM_GalleryFrameSoftwareWhole(benchmark::State& state) { Gallery(state, true, Painting::Whole); }
 void BM_GalleryFrameDefaultRenderer(benchmark::State& state) { Gallery(state, false, Painting::Changes); }
@@ -318,6 +342,7 @@ void BM_StartEachScreenSoftwareLayered(benchmark::State& state) { EachScreen(sta
 void BM_StartEveryScreenSoftwareWhole(benchmark::State& state) { Start(state, true, Painting::Whole); }
 void BM_RevealGridSoftware(benchmark::State& state) { RevealGrid(state); }
 void BM_RevealPackSoftware(benchmark::State& state) { RevealPack(state); }
+void BM_RevealCardSoftware(benchmark::State& state) { RevealCard(state); }
 // The wall clock is the measure: a GPU renderer (or Mesa's threads) works outside this thread's CPU time.
 BENCHMARK(BM_GalleryFrameSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_GalleryFrameSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -329,6 +354,7 @@ BENCHMARK(BM_StartEachScreenSoftwareLayered)->Args({1080, 1920})->Args({540, 960
 BENCHMARK(BM_StartEveryScreenSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_StartEveryScreenSoftwareLayered)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_RevealGridSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_RevealCardSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_RevealPackSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(20.0)->UseRealTime();
 BENCHMARK(BM_StartEveryScreenSoftwareWhole)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 

@@ -286,6 +286,8 @@ void SdlHost::SetFaceCache(bool on) {
 
 size_t SdlHost::facesCopied() const { return faces_ ? faces_->size() : 0; }
 
+size_t SdlHost::turnedCopies() const { return ui_ ? ui_->turnedCopies() : 0; }
+
 size_t SdlHost::PlanUnderLayer(int w, int h, Base& base) {
   base = Base::Draw;
   if (!under_ || !underLayer_ || painted_.empty()) return 0;

@@ -80,6 +80,8 @@ class SdlHost {
   [[nodiscard]] size_t itemsDrawnInPart() const { return itemsDrawnInPart_; }
   // Faces the last drawing copied from their pictures.
   [[nodiscard]] size_t facesCopied() const;
+  // Turned pictures kept upright as copies of their turned pixels (software renderer).
+  [[nodiscard]] size_t turnedCopies() const;
   // Pixels the last drawing painted (some twice when regions overlap).
   [[nodiscard]] long long paintedPixels() const { return paintedPixels_; }
   // The last drawn frame as a 32-bit RGBA surface (owned by the caller, SDL_FreeSurface); null on failure.

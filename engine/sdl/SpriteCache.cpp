@@ -14,9 +14,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr long long kKeepSizedFrames = 240;
-// More new sizes of one sprite than this within kResizeWindow frames: it is changing size.
-constexpr int kMaxNewSizes = 4;
-constexpr long long kResizeWindow = 10;
 constexpr int kMaxSizedSide = 4096;
 
 // Whether every pixel of an RGBA32 surface is fully opaque.
@@ -111,22 +108,7 @@ const SpriteCache::Sprite& SpriteCache::Sized(const std::string& name, int width
     it->second.lastUsed = frame_;
     return it->second.sprite;
   }
-  Resizing& resizing = resizing_[name];
-  if (resizing.changing) {
-    const bool held = resizing.width == width && resizing.height == height && resizing.frame == frame_ - 1;
-    if (!held) {
-      if (resizing.frame != frame_) resizing.width = width, resizing.height = height, resizing.frame = frame_;
-      return original;
-    }
-    resizing = {frame_, 0, false, 0, 0, -1};
-  } else {
-    if (frame_ - resizing.since > kResizeWindow) resizing.since = frame_, resizing.newSizes = 0;
-    if (++resizing.newSizes > kMaxNewSizes) {
-      resizing.changing = true;
-      resizing.width = width, resizing.height = height, resizing.frame = frame_;
-      return original;
-    }
-  }
+  if (!churn_.MayCopy(name, key, frame_)) return original;
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (scaled == nullptr) return original;
   SDL_Texture* texture = nullptr;

@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/sdl/CopyChurn.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -45,6 +47,8 @@ class SpriteCache {
   // A plain white texture, for images without a sprite (a tinted rectangle).
   const Sprite& White();
   [[nodiscard]] size_t size() const { return sprites_.size(); }
+  // Drawn frames so far, as EndFrame counts them.
+  [[nodiscard]] long long frame() const { return frame_; }
 
   [[nodiscard]] static bool IsPlainName(const std::string& name);
 
@@ -62,15 +66,7 @@ class SpriteCache {
   bool software_;
   std::unordered_map<std::string, Sprite> sprites_;
   std::unordered_map<std::string, SizedCopy> sized_;
-  // New sizes asked of a sprite lately, and whether it is changing size now.
-  struct Resizing {
-    long long since = 0;  // the frame its count of new sizes started from
-    int newSizes = 0;
-    bool changing = false;
-    int width = 0, height = 0;  // the size asked for last while changing, and when
-    long long frame = -1;
-  };
-  std::unordered_map<std::string, Resizing> resizing_;
+  CopyChurn churn_;
   long long frame_ = 0;
   Sprite white_;
   Sprite placeholder_;

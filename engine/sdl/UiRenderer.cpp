@@ -286,6 +286,13 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
                        {r.width / static_cast<float>(sprite.width), r.height / static_cast<float>(sprite.height)},
                        item.color);
     } else if (!UprightRect(quad, x, y, w, h)) {
+      if (turned_ && !item.sprite.empty()) {
+        if (const auto copy = turned_->Get(item.sprite, sprite.texture, quad)) {
+          DrawTextureRect(renderer_, copy->texture, static_cast<float>(copy->x), static_cast<float>(copy->y),
+                          static_cast<float>(copy->width), static_cast<float>(copy->height), item.color);
+          return;
+        }
+      }
       DrawTexturedQuad(renderer_, sprite.texture, quad, {0, 0}, {1, 1}, item.color);
     } else if (item.sprite.empty()) {
       FillRect(renderer_, x, y, w, h, item.color);

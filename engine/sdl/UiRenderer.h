@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/Occlusion.h"
 #include "engine/sdl/PixelRect.h"
+#include "engine/sdl/TurnedCopies.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -36,7 +38,10 @@ class UiRenderer {
 
   UiRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextTextureCache& texts, const FontSet& fonts,
              bool software = false)
-      : renderer_(renderer), sprites_(&sprites), texts_(&texts), fonts_(&fonts), software_(software) {}
+      : renderer_(renderer), sprites_(&sprites), texts_(&texts), fonts_(&fonts), software_(software),
+        turned_(software ? std::make_unique<TurnedCopies>(renderer, sprites) : nullptr) {}
+
+  [[nodiscard]] size_t turnedCopies() const { return turned_ ? turned_->size() : 0; }
 
   // With `drawn`, where each item's drawing landed (one entry per item, before clipping); with `only`, just
   // the items it marks (one entry per item); with `faces`, the runs it holds finished are copied from it; with
@@ -92,6 +97,7 @@ class UiRenderer {
   bool software_;
   bool measuring_ = false;  // texts note where they would land and draw nothing
   EdgeDepths depths_;
+  std::unique_ptr<TurnedCopies> turned_;  // software renderer only
   std::optional<PixelRect> frameClip_;
   std::optional<PixelRect> maskArea_;  // the current item's masks in pixels
   PixelRect clipArea_;                 // where the current item may draw: its masks, the canvas and the frame clip
