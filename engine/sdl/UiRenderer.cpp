@@ -309,6 +309,7 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
   }
   const FillShape shape = FillShape::Of(item.fillMethod, item.fillAmount, item.fillOrigin, item.fillClockwise);
   if (shape.empty()) return;
+  if (software_ && !item.sprite.empty() && DrawStraightFill(item, to, r, shape)) return;
   const SDL_Color c{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
   std::vector<SDL_Vertex> vertices;
   const auto add = [&](Vector2 unit) {
@@ -321,6 +322,35 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
   for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
   DrawGeometry(renderer_, sprite.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                static_cast<int>(indices.size()));
+}
+
+bool UiRenderer::DrawStraightFill(const UiDrawItem& item, const Projection& to, const Rect& r, const FillShape& shape) {
+  if (item.fillMethod != FillMethod::Horizontal && item.fillMethod != FillMethod::Vertical) return false;
+  const auto local = [&](Vector2 unit) { return Vector2{r.x + unit.x * r.width, r.y + unit.y * r.height}; };
+  const PixelQuad quad{ToPixel(item, to, local({0, 0})), ToPixel(item, to, local({0, 1})),
+                       ToPixel(item, to, local({1, 1})), ToPixel(item, to, local({1, 0}))};
+  float x = 0, y = 0, w = 0, h = 0;
+  if (!UprightRect(quad, x, y, w, h)) return false;
+  // Placed as the whole picture is, so the part shown is pixel for pixel the whole one's.
+  const float x0 = std::round(x), y0 = std::round(y);
+  const int pw = static_cast<int>(std::round(x + w) - x0), ph = static_cast<int>(std::round(y + h) - y0);
+  if (pw <= 0 || ph <= 0) return false;
+  const SpriteCache::Sprite& sized = sprites_->Sized(item.sprite, pw, ph);
+  if (sized.width != pw || sized.height != ph) return false;  // its size is changing: SDL scales it
+  // The rectangle shown, in the unit square with y up, as rows and columns of the picture's pixels.
+  const Vector2 lo = shape.pivot, hi = shape.boundary[1];
+  const auto at = [](float from, int side, float f) { return static_cast<int>(from) + static_cast<int>(std::lround(side * f)); };
+  PixelRect cut{at(x0, pw, lo.x), at(y0, ph, 1.0f - hi.y), at(x0, pw, hi.x), at(y0, ph, 1.0f - lo.y)};
+  SDL_Rect saved{};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  SDL_RenderGetClipRect(renderer_, &saved);
+  if (clipped) cut = cut.Intersected({saved.x, saved.y, saved.x + saved.w, saved.y + saved.h});
+  if (cut.empty()) return true;
+  const SDL_Rect inside{cut.x0, cut.y0, cut.x1 - cut.x0, cut.y1 - cut.y0};
+  SDL_RenderSetClipRect(renderer_, &inside);
+  DrawTextureRect(renderer_, sized.texture, x0, y0, static_cast<float>(pw), static_cast<float>(ph), item.color);
+  SDL_RenderSetClipRect(renderer_, clipped ? &saved : nullptr);
+  return true;
 }
 
 float UiRenderer::LinePixelWidth(const TextLine& line, int baseFace, float pixelsPerUnit) const {

@@ -24,6 +24,7 @@ class Transform;
 
 namespace engine::sdl {
 
+struct FillShape;
 class SpriteCache;
 class TextTextureCache;
 class FontSet;
@@ -78,6 +79,10 @@ class UiRenderer {
   };
 
   void DrawImage(const UiDrawItem& item, const Projection& to);
+  // A horizontal or vertical fill of an upright picture, on the software renderer: the picture's copy at its
+  // drawn size under a narrower clip, the very pixels of the whole picture where SDL's triangles would sample
+  // it afresh (several milliseconds for the pack's two halves at 1080). False leaves it to the triangles.
+  bool DrawStraightFill(const UiDrawItem& item, const Projection& to, const Rect& r, const FillShape& shape);
   void CopyFace(const FaceCache::Face& face, const std::vector<UiDrawItem>& items, const Projection& to);
   void DrawItem(const UiDrawItem& item, const Projection& to);
   void DrawText(const UiDrawItem& item, const Projection& to);
