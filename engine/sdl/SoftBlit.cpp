@@ -1,6 +1,8 @@
 #include "engine/sdl/SoftBlit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -114,6 +116,198 @@ bool Near(float v, int i) { return std::fabs(v - static_cast<float>(i)) < 1e-3f;
 
 }  // namespace
 
+namespace {
+
+// The window's pixels Draw blends into, and where: the renderer's clip and viewport as SDL would apply them.
+struct Target {
+  SDL_Surface* surface = nullptr;
+  SDL_Rect window{};
+  std::optional<SDL_Rect> clip;
+};
+
+std::optional<Target> TargetOf(SDL_Renderer* renderer) {
+  float scaleX = 0, scaleY = 0;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  if (scaleX != 1.0f || scaleY != 1.0f) return std::nullopt;
+  Target t;
+  t.surface = SDL_GetWindowSurface(Current().window);
+  if (t.surface == nullptr || t.surface->format->format != SDL_PIXELFORMAT_RGB888) return std::nullopt;
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer, &viewport);
+  if (viewport.x != 0 || viewport.y != 0 || viewport.w != t.surface->w || viewport.h != t.surface->h) return std::nullopt;
+  t.window = {0, 0, t.surface->w, t.surface->h};
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    t.clip = clip;
+  }
+  return t;
+}
+
+// Where on the window a picture placed at `whole` lands; false when nowhere.
+bool Landing(const Target& t, const SDL_Rect& whole, SDL_Rect& area) {
+  if (!SDL_IntersectRect(&whole, &t.window, &area)) return false;
+  if (!t.clip) return true;
+  const SDL_Rect inside = area;
+  return SDL_IntersectRect(&inside, &*t.clip, &area) == SDL_TRUE;
+}
+
+// The picture resized for one drawing, kept for the next so a growing burst does not allocate every frame.
+struct Scratch {
+  SDL_Surface* surface = nullptr;
+  ~Scratch() { Release(); }
+  void Release() {
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+  SDL_Surface* Fit(int w, int h) {
+    if (surface == nullptr || surface->w < w || surface->h < h) {
+      const int sw = std::max(w, surface != nullptr ? surface->w : 0), sh = std::max(h, surface != nullptr ? surface->h : 0);
+      SDL_FreeSurface(surface);
+      surface = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    return surface;
+  }
+};
+Scratch& TheScratch() {
+  static Scratch scratch;
+  return scratch;
+}
+
+constexpr long long kMaxScaledPixels = 2048LL * 2048;  // beyond that the scratch would hold too much for one picture
+
+bool BlendOnto(SDL_Surface* surface, const uint32_t* picture, int pitch, int x, int y, const SDL_Rect& area,
+               SoftBlit::Tint tint) {
+  const bool lock = SDL_MUSTLOCK(surface);
+  if (lock && SDL_LockSurface(surface) != 0) return false;
+  const auto* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(picture) +
+                                                      static_cast<ptrdiff_t>(area.y - y) * pitch) + (area.x - x);
+  auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                          static_cast<ptrdiff_t>(area.y) * surface->pitch) + area.x;
+  SoftBlit::Blend(src, pitch, dst, surface->pitch, area.w, area.h, tint);
+  blended += static_cast<long long>(area.w) * area.h;
+  if (lock) SDL_UnlockSurface(surface);
+  return true;
+}
+
+// Whether SDL's linear scaling and blending of a streaming picture gives what ours gives: a sample drawn both
+// ways, inside the window and across its edges, plain and tinted.
+// A small picture drawn by SDL's software renderer onto a small window of its own, to hold our loops against.
+struct Trial {
+  int w, h;
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+
+  Trial(int width, int height, int pictureWidth, int pictureHeight) : w(width), h(height) {
+    target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    renderer = target != nullptr ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    texture = renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                      pictureWidth, pictureHeight)
+                                  : nullptr;
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  ~Trial() {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (target != nullptr) SDL_FreeSurface(target);
+  }
+  Trial(const Trial&) = delete;
+  Trial& operator=(const Trial&) = delete;
+
+  void Lay(const std::vector<uint32_t>& under) const {
+    for (int y = 0; y < h; ++y) SDL_memcpy(static_cast<uint8_t*>(target->pixels) + y * target->pitch, under.data() + y * w, w * 4);
+  }
+  // Whether what SDL drew, once flushed, is `mine`.
+  bool Shows(const std::vector<uint32_t>& mine) const {
+    SDL_RenderFlush(renderer);
+    for (int y = 0; y < h; ++y)
+      if (SDL_memcmp(static_cast<uint8_t*>(target->pixels) + y * target->pitch, mine.data() + y * w, w * 4) != 0) return false;
+    return true;
+  }
+};
+
+// Resizes all of a `tw`×`th` picture to `whole` as SDL's linear scaling does, and blends the part at `area`.
+bool StretchAndBlend(SDL_Surface* surface, void* pixels, int pitch, int tw, int th, const SDL_Rect& whole,
+                     const SDL_Rect& area, SoftBlit::Tint tint) {
+  SDL_Surface* scratch = TheScratch().Fit(whole.w, whole.h);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Rect into{0, 0, whole.w, whole.h};
+  const bool resized = scratch != nullptr && picture != nullptr && SDL_SoftStretchLinear(picture, nullptr, scratch, &into) == 0;
+  SDL_FreeSurface(picture);
+  return resized && BlendOnto(surface, static_cast<const uint32_t*>(scratch->pixels), scratch->pitch, whole.x, whole.y, area, tint);
+}
+
+bool ScaledMatchesSdl() {
+  static const bool matches = [] {
+    constexpr int kTw = 29, kTh = 17;
+    const Trial trial(64, 48, kTw, kTh);
+    if (trial.texture == nullptr) return false;
+    std::vector<uint32_t> picture(kTw * kTh), under(static_cast<size_t>(trial.w * trial.h));
+    uint32_t seed = 54321;
+    for (uint32_t& p : picture) p = seed = seed * 1103515245u + 12345u;
+    for (uint32_t& p : under) p = (seed = seed * 1103515245u + 12345u) & 0x00ffffffu;
+    SDL_UpdateTexture(trial.texture, nullptr, picture.data(), kTw * 4);
+    SDL_SetTextureScaleMode(trial.texture, SDL_ScaleModeLinear);
+    struct Sample {
+      SDL_FRect place;
+      SoftBlit::Tint tint;
+    };
+    // Grown and shrunk, inside the window and over its edges at fractional places, plain and tinted.
+    const Sample samples[] = {{{5, 4, 40, 30}, {}},
+                              {{-7.6f, -3.2f, 50.7f, 41.5f}, {255, 255, 255, 150}},
+                              {{30.4f, 20.9f, 45, 33}, {200, 255, 128, 255}},
+                              {{10, 12, 21, 9}, {17, 250, 90, 77}}};
+    const Target window{trial.target, {0, 0, trial.w, trial.h}, std::nullopt};
+    for (const Sample& s : samples) {
+      trial.Lay(under);
+      SDL_SetTextureColorMod(trial.texture, s.tint.r, s.tint.g, s.tint.b);
+      SDL_SetTextureAlphaMod(trial.texture, s.tint.a);
+      SDL_RenderCopyF(trial.renderer, trial.texture, nullptr, &s.place);
+      std::vector<uint32_t> mine = under;
+      SDL_Surface* onto = SDL_CreateRGBSurfaceWithFormatFrom(mine.data(), trial.w, trial.h, 32, trial.w * 4, SDL_PIXELFORMAT_RGB888);
+      const SDL_Rect place{static_cast<int>(s.place.x), static_cast<int>(s.place.y), static_cast<int>(s.place.w),
+                           static_cast<int>(s.place.h)};
+      SDL_Rect area{};
+      const bool drawn = onto != nullptr && Landing(window, place, area) &&
+                         StretchAndBlend(onto, picture.data(), kTw * 4, kTw, kTh, place, area, s.tint);
+      SDL_FreeSurface(onto);
+      if (!drawn || !trial.Shows(mine)) return false;
+    }
+    return true;
+  }();
+  return matches;
+}
+
+bool DrawScaled(SDL_Renderer* renderer, SDL_Texture* texture, float x, float y, float w, float h, SoftBlit::Tint tint) {
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  if (SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeLinear || !ScaledMatchesSdl()) return false;
+  const std::optional<Target> target = TargetOf(renderer);
+  if (!target) return false;
+  // SDL places a scaled picture at its rectangle cut to whole pixels, resizes all of it and blends what lands.
+  const SDL_Rect whole{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+  if (whole.w <= 0 || whole.h <= 0 || static_cast<long long>(whole.w) * whole.h > kMaxScaledPixels) return false;
+  // Within the window but cut by the clip, SDL resizes only the part inside, from its own rounding of where
+  // that part starts in the picture: left to SDL.
+  SDL_Rect inClip{};
+  const bool inWindow = whole.x >= 0 && whole.y >= 0 && whole.x + whole.w <= target->window.w && whole.y + whole.h <= target->window.h;
+  if (inWindow && target->clip && !(SDL_IntersectRect(&whole, &*target->clip, &inClip) && SDL_RectEquals(&inClip, &whole)))
+    return false;
+  SDL_Rect area{};
+  if (!Landing(*target, whole, area)) return true;
+  SDL_RenderFlush(renderer);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const bool done = StretchAndBlend(target->surface, pixels, pitch, tw, th, whole, area, tint);
+  SDL_UnlockTexture(texture);
+  return done;
+}
+
+}  // namespace
+
 void SoftBlit::Blend(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h, Tint tint) {
   const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   for (int y = 0; y < h; ++y) {
@@ -135,40 +329,28 @@ void SoftBlit::Blend(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPi
 bool SoftBlit::MatchesSdl() {
   static const bool matches = [] {
     constexpr int kW = 64, kH = 8;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = target != nullptr ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    SDL_Texture* texture =
-        renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kW, kH) : nullptr;
-    bool same = texture != nullptr;
-    if (same) {
-      // Every alpha, clear and opaque among them, over colours that reach both ends.
-      std::vector<uint32_t> picture(kW * kH), under(kW * kH);
-      uint32_t seed = 12345;
-      for (size_t i = 0; i < picture.size(); ++i) {
-        seed = seed * 1103515245u + 12345u;
-        picture[i] = (static_cast<uint32_t>(i % 256) << 24) | (seed >> 8);
-        seed = seed * 1103515245u + 12345u;
-        under[i] = seed;
-      }
-      SDL_UpdateTexture(texture, nullptr, picture.data(), kW * 4);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      for (const Tint tint : {Tint{}, Tint{255, 255, 255, 178}, Tint{200, 255, 128, 255}, Tint{17, 250, 90, 77}}) {
-        std::vector<uint32_t> mine = under;
-        Blend(picture.data(), kW * 4, mine.data(), kW * 4, kW, kH, tint);
-        for (int y = 0; y < kH; ++y)
-          SDL_memcpy(static_cast<uint8_t*>(target->pixels) + y * target->pitch, under.data() + y * kW, kW * 4);
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_RenderFlush(renderer);
-        for (int y = 0; y < kH && same; ++y)
-          same = SDL_memcmp(static_cast<uint8_t*>(target->pixels) + y * target->pitch, mine.data() + y * kW, kW * 4) == 0;
-      }
+    const Trial trial(kW, kH, kW, kH);
+    if (trial.texture == nullptr) return false;
+    // Every alpha, clear and opaque among them, over colours that reach both ends.
+    std::vector<uint32_t> picture(kW * kH), under(kW * kH);
+    uint32_t seed = 12345;
+    for (size_t i = 0; i < picture.size(); ++i) {
+      seed = seed * 1103515245u + 12345u;
+      picture[i] = (static_cast<uint32_t>(i % 256) << 24) | (seed >> 8);
+      seed = seed * 1103515245u + 12345u;
+      under[i] = seed;
     }
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (target != nullptr) SDL_FreeSurface(target);
-    return same;
+    SDL_UpdateTexture(trial.texture, nullptr, picture.data(), kW * 4);
+    for (const Tint tint : {Tint{}, Tint{255, 255, 255, 178}, Tint{200, 255, 128, 255}, Tint{17, 250, 90, 77}}) {
+      std::vector<uint32_t> mine = under;
+      Blend(picture.data(), kW * 4, mine.data(), kW * 4, kW, kH, tint);
+      trial.Lay(under);
+      SDL_SetTextureColorMod(trial.texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(trial.texture, tint.a);
+      SDL_RenderCopy(trial.renderer, trial.texture, nullptr, nullptr);
+      if (!trial.Shows(mine)) return false;
+    }
+    return true;
   }();
   return matches;
 }
@@ -179,7 +361,9 @@ void SoftBlit::Attach(SDL_Renderer* renderer, SDL_Window* window) {
 }
 
 void SoftBlit::Detach(SDL_Renderer* renderer) {
-  if (Current().renderer == renderer) Current() = {};
+  if (Current().renderer != renderer) return;
+  Current() = {};
+  TheScratch().Release();
 }
 
 bool SoftBlit::Draw(SDL_Renderer* renderer, SDL_Texture* texture, float x, float y, float w, float h, Tint tint) {
@@ -194,44 +378,19 @@ bool SoftBlit::Draw(SDL_Renderer* renderer, SDL_Texture* texture, float x, float
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
   if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
   const int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
-  if (!Near(x, ix) || !Near(y, iy) || !Near(w, tw) || !Near(h, th)) return false;
-  float scaleX = 0, scaleY = 0;
-  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-  if (scaleX != 1.0f || scaleY != 1.0f) return false;
-  SDL_Surface* surface = SDL_GetWindowSurface(on.window);
-  if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
-  SDL_Rect viewport{};
-  SDL_RenderGetViewport(renderer, &viewport);
-  if (viewport.x != 0 || viewport.y != 0 || viewport.w != surface->w || viewport.h != surface->h) return false;
-
-  const SDL_Rect whole{ix, iy, tw, th};
+  const bool unscaled = Near(x, ix) && Near(y, iy) && Near(w, tw) && Near(h, th);
+  if (!unscaled) return DrawScaled(renderer, texture, x, y, w, h, tint);
+  const std::optional<Target> target = TargetOf(renderer);
+  if (!target) return false;
   SDL_Rect area{};
-  const SDL_Rect window{0, 0, surface->w, surface->h};
-  if (!SDL_IntersectRect(&whole, &window, &area)) return true;  // nothing of it lands on the window
-  if (SDL_RenderIsClipEnabled(renderer)) {
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer, &clip);
-    const SDL_Rect inside = area;
-    if (!SDL_IntersectRect(&inside, &clip, &area)) return true;
-  }
+  if (!Landing(*target, {ix, iy, tw, th}, area)) return true;  // nothing of it lands on the window
   SDL_RenderFlush(renderer);  // what was asked for before lands first
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-  const bool lock = SDL_MUSTLOCK(surface);
-  if (lock && SDL_LockSurface(surface) != 0) {
-    SDL_UnlockTexture(texture);
-    return false;
-  }
-  const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels) +
-                                                      static_cast<ptrdiff_t>(area.y - iy) * pitch) + (area.x - ix);
-  auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                          static_cast<ptrdiff_t>(area.y) * surface->pitch) + area.x;
-  Blend(src, pitch, dst, surface->pitch, area.w, area.h, tint);
-  blended += static_cast<long long>(area.w) * area.h;
-  if (lock) SDL_UnlockSurface(surface);
+  const bool done = BlendOnto(target->surface, static_cast<const uint32_t*>(pixels), pitch, ix, iy, area, tint);
   SDL_UnlockTexture(texture);
-  return true;
+  return done;
 }
 
 long long SoftBlit::BlendedPixels() { return blended; }

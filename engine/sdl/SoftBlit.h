@@ -11,8 +11,8 @@ namespace engine::sdl {
 
 // Pictures blended straight into the window's pixels (software renderer). SDL blends a tinted or faded
 // picture one channel of one pixel at a time; these loops give the same pixels, bit for bit, four pixels at a
-// time. They are used only where SDL would draw the picture unscaled onto the window itself, and only once a
-// sample drawn both ways came out the same on this machine; everything else goes through SDL as before.
+// time. They are used only where SDL would draw the picture onto the window itself, and only once a sample
+// drawn both ways came out the same on this machine; everything else goes through SDL as before.
 class SoftBlit {
  public:
   struct Tint {
@@ -31,8 +31,9 @@ class SoftBlit {
   static void Attach(SDL_Renderer* renderer, SDL_Window* window);
   static void Detach(SDL_Renderer* renderer);
 
-  // Draws the texture whole at (x, y), unscaled, tinted, blended, when it and the renderer allow it; false
-  // leaves it to SDL.
+  // Draws the texture whole at (x, y), tinted, blended, when it and the renderer allow it; false leaves it to
+  // SDL. At another size than its own it is resized as SDL's linear scaling resizes it (a texture set to
+  // linear scaling, once a sample agrees), except where a clip cuts it inside the window.
   static bool Draw(SDL_Renderer* renderer, SDL_Texture* texture, float x, float y, float w, float h, Tint tint);
 
   // Pixels Draw has blended since the program started.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -104,6 +105,76 @@ TEST(SoftBlit, AWindowBlendingItselfShowsWhatSdlShows) {
   int differing = 0;
   const SDL_Rect box = own.DifferenceBox(sdl, differing);
   EXPECT_EQ(differing, 0) << "differs in " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+}
+
+// A picture resized as it is drawn (a burst growing every frame) and blended by the window equals SDL's linear
+// scaling and blending of it, wherever it lands: inside, over the window's edges at fractional places, inside a
+// clip. Cut by a clip inside the window, SDL resizes only the part shown: the window leaves that one to SDL.
+TEST(SoftBlit, AResizedPictureBlendedByTheWindowShowsWhatSdlShows) {
+  lumen_test::WindowWorld w;
+  ASSERT_TRUE(w.host) << w.error;
+  SDL_Renderer* renderer = w.host->renderer();
+  SDL_Surface* window = SDL_GetWindowSurface(w.host->window());
+  ASSERT_NE(window, nullptr);
+  constexpr int kSide = 61;
+  SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(art, nullptr);
+  uint32_t seed = 99;
+  for (int i = 0; i < kSide * kSide; ++i) static_cast<uint32_t*>(art->pixels)[i] = seed = seed * 1664525u + 1013904223u;
+  SDL_Texture* texture = SoftBlit::MakeTexture(renderer, art);
+  SDL_FreeSurface(art);
+  ASSERT_NE(texture, nullptr);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  std::vector<uint32_t> under(static_cast<size_t>(window->w) * window->h);
+  for (uint32_t& p : under) p = (seed = seed * 1664525u + 1013904223u) & 0xffffffu;
+  const auto lay = [&] {
+    SDL_RenderFlush(renderer);
+    for (int y = 0; y < window->h; ++y)
+      SDL_memcpy(static_cast<uint8_t*>(window->pixels) + y * window->pitch, &under[static_cast<size_t>(y * window->w)],
+                 static_cast<size_t>(window->w) * 4);
+  };
+  const auto read = [&] {
+    SDL_RenderFlush(renderer);
+    std::vector<uint32_t> out(under.size());
+    for (int y = 0; y < window->h; ++y)
+      SDL_memcpy(&out[static_cast<size_t>(y * window->w)], static_cast<uint8_t*>(window->pixels) + y * window->pitch,
+                 static_cast<size_t>(window->w) * 4);
+    return out;
+  };
+  struct Case {
+    SDL_FRect place;
+    SoftBlit::Tint tint;
+    std::optional<SDL_Rect> clip;
+    bool byWindow;
+  };
+  const Case cases[] = {
+      {{40, 60, 300, 250}, {}, std::nullopt, true},                                  // grown
+      {{100.7f, 90.3f, 31.6f, 20.2f}, {255, 255, 255, 140}, std::nullopt, true},      // shrunk, faded
+      {{-120.6f, -80.4f, 700.2f, 640.9f}, {250, 200, 90, 255}, std::nullopt, true},   // over three edges, tinted
+      {{300, 700, 400, 400}, {255, 255, 255, 200}, SDL_Rect{0, 0, 540, 800}, true},   // over the bottom, clipped
+      {{50, 50, 200, 200}, {}, SDL_Rect{20, 20, 300, 300}, true},                    // inside its clip
+      {{50, 50, 200, 200}, {}, SDL_Rect{100, 100, 300, 300}, false},                 // cut by its clip
+  };
+  for (const Case& c : cases) {
+    SDL_RenderSetClipRect(renderer, c.clip ? &*c.clip : nullptr);
+    SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(texture, c.tint.a);
+    lay();
+    const long long before = SoftBlit::BlendedPixels();
+    const bool drawn = SoftBlit::Draw(renderer, texture, c.place.x, c.place.y, c.place.w, c.place.h, c.tint);
+    EXPECT_EQ(drawn, c.byWindow) << c.place.x << "," << c.place.y;
+    if (!drawn) continue;
+    EXPECT_GT(SoftBlit::BlendedPixels(), before);
+    const std::vector<uint32_t> own = read();
+    lay();
+    SDL_RenderCopyF(renderer, texture, nullptr, &c.place);
+    const std::vector<uint32_t> sdl = read();
+    size_t differing = 0;
+    for (size_t i = 0; i < own.size(); ++i) differing += own[i] != sdl[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u) << "placed at " << c.place.x << "," << c.place.y << " " << c.place.w << "x" << c.place.h;
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_DestroyTexture(texture);
 }
 
 }  // namespace
