@@ -8,6 +8,7 @@
 
 #include "engine/sdl/DrawnBounds.h"
 #include "engine/sdl/SoftBlit.h"
+#include "engine/sdl/TurnedBlit.h"
 
 namespace engine::sdl {
 
@@ -103,6 +104,7 @@ void DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex
     y0 = std::min(y0, vertices[i].position.y), y1 = std::max(y1, vertices[i].position.y);
   }
   DrawnBounds::Note(x0, y0, x1, y1);
+  if (TurnedBlit::Draw(renderer, texture, vertices, count, indices, indexCount)) return;
   SDL_RenderGeometry(renderer, texture, vertices, count, indices, indexCount);
 }
 

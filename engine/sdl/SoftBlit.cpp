@@ -308,8 +308,9 @@ bool DrawScaled(SDL_Renderer* renderer, SDL_Texture* texture, float x, float y, 
 
 }  // namespace
 
-void SoftBlit::Blend(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h, Tint tint) {
-  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+namespace {
+
+void BlendRows(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h, SoftBlit::Tint tint, bool plain) {
   for (int y = 0; y < h; ++y) {
     const auto* s = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(src) + static_cast<ptrdiff_t>(y) * srcPitch);
     auto* d = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + static_cast<ptrdiff_t>(y) * dstPitch);
@@ -324,6 +325,26 @@ void SoftBlit::Blend(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPi
 #endif
     for (; x < w; ++x) d[x] = plain ? BlendPlain(s[x], d[x]) : BlendTinted(s[x], d[x], tint);
   }
+}
+
+}  // namespace
+
+void SoftBlit::Blend(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h, Tint tint) {
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  BlendRows(src, srcPitch, dst, dstPitch, w, h, tint, plain);
+}
+
+void SoftBlit::BlendExact(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h, Tint tint) {
+  BlendRows(src, srcPitch, dst, dstPitch, w, h, tint, false);
+}
+
+std::optional<SoftBlit::Window> SoftBlit::WindowOf(SDL_Renderer* renderer) {
+  if (renderer == nullptr || renderer != Current().renderer || SDL_GetRenderTarget(renderer) != nullptr) return std::nullopt;
+  const std::optional<Target> target = TargetOf(renderer);
+  if (!target) return std::nullopt;
+  Window window{target->surface, target->window};
+  if (target->clip && !SDL_IntersectRect(&*target->clip, &target->window, &window.area)) window.area = {0, 0, 0, 0};
+  return window;
 }
 
 bool SoftBlit::MatchesSdl() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -22,6 +25,18 @@ class SoftBlit {
   // Blends `w`×`h` ARGB8888 pixels at `src` onto XRGB8888 pixels at `dst` (pitches in bytes) as SDL's
   // blending with this colour and alpha modulation does.
   static void Blend(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h, Tint tint);
+
+  // The same as a tinted picture is blended whatever the tint, as SDL's triangles blend: each product divided
+  // by 255 exactly.
+  static void BlendExact(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h, Tint tint);
+
+  // The window's own pixels the attached renderer draws onto, and where it may draw now (its clip, or all of
+  // it); nothing for another renderer, or while it draws into a texture, scales or moves what it draws.
+  struct Window {
+    SDL_Surface* surface = nullptr;
+    SDL_Rect area{};
+  };
+  static std::optional<Window> WindowOf(SDL_Renderer* renderer);
 
   // Whether SDL's blending on this machine gives exactly what Blend gives (checked once, on a sample).
   static bool MatchesSdl();

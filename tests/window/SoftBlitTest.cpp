@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -8,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/sdl/SoftBlit.h"
+#include "engine/sdl/TurnedBlit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -107,40 +110,63 @@ TEST(SoftBlit, AWindowBlendingItselfShowsWhatSdlShows) {
   EXPECT_EQ(differing, 0) << "differs in " << box.x << "," << box.y << " " << box.w << "x" << box.h;
 }
 
-// A picture resized as it is drawn (a burst growing every frame) and blended by the window equals SDL's linear
-// scaling and blending of it, wherever it lands: inside, over the window's edges at fractional places, inside a
-// clip. Cut by a clip inside the window, SDL resizes only the part shown: the window leaves that one to SDL.
-TEST(SoftBlit, AResizedPictureBlendedByTheWindowShowsWhatSdlShows) {
-  lumen_test::WindowWorld w;
-  ASSERT_TRUE(w.host) << w.error;
-  SDL_Renderer* renderer = w.host->renderer();
-  SDL_Surface* window = SDL_GetWindowSurface(w.host->window());
-  ASSERT_NE(window, nullptr);
-  constexpr int kSide = 61;
-  SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(art, nullptr);
-  uint32_t seed = 99;
-  for (int i = 0; i < kSide * kSide; ++i) static_cast<uint32_t*>(art->pixels)[i] = seed = seed * 1664525u + 1013904223u;
-  SDL_Texture* texture = SoftBlit::MakeTexture(renderer, art);
-  SDL_FreeSurface(art);
-  ASSERT_NE(texture, nullptr);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  std::vector<uint32_t> under(static_cast<size_t>(window->w) * window->h);
-  for (uint32_t& p : under) p = (seed = seed * 1664525u + 1013904223u) & 0xffffffu;
-  const auto lay = [&] {
+// The window's pixels drawn by the window itself and by SDL from the same starting pixels, a random picture
+// with every kind of alpha, to hold them side by side.
+class WindowOwnPixels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(w.host) << w.error;
+    renderer = w.host->renderer();
+    window = SDL_GetWindowSurface(w.host->window());
+    ASSERT_NE(window, nullptr);
+    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(art, nullptr);
+    uint32_t seed = 99;
+    for (int i = 0; i < kSide * kSide; ++i) static_cast<uint32_t*>(art->pixels)[i] = seed = seed * 1664525u + 1013904223u;
+    texture = SoftBlit::MakeTexture(renderer, art);
+    SDL_FreeSurface(art);
+    ASSERT_NE(texture, nullptr);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    under.resize(static_cast<size_t>(window->w) * window->h);
+    for (uint32_t& p : under) p = (seed = seed * 1664525u + 1013904223u) & 0xffffffu;
+  }
+  void TearDown() override {
+    if (renderer != nullptr) SDL_RenderSetClipRect(renderer, nullptr);
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+  }
+  // The starting pixels, laid on the window.
+  void Lay() {
     SDL_RenderFlush(renderer);
     for (int y = 0; y < window->h; ++y)
       SDL_memcpy(static_cast<uint8_t*>(window->pixels) + y * window->pitch, &under[static_cast<size_t>(y * window->w)],
                  static_cast<size_t>(window->w) * 4);
-  };
-  const auto read = [&] {
+  }
+  std::vector<uint32_t> Read() {
     SDL_RenderFlush(renderer);
     std::vector<uint32_t> out(under.size());
     for (int y = 0; y < window->h; ++y)
       SDL_memcpy(&out[static_cast<size_t>(y * window->w)], static_cast<uint8_t*>(window->pixels) + y * window->pitch,
                  static_cast<size_t>(window->w) * 4);
     return out;
-  };
+  }
+  static size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+    return n;
+  }
+
+  static constexpr int kSide = 61;
+  lumen_test::WindowWorld w;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* window = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::vector<uint32_t> under;
+};
+
+// A picture resized as it is drawn (a burst growing every frame) and blended by the window equals SDL's linear
+// scaling and blending of it, wherever it lands: inside, over the window's edges at fractional places, inside a
+// clip. Cut by a clip inside the window, SDL resizes only the part shown: the window leaves that one to SDL.
+TEST_F(WindowOwnPixels, AResizedPictureShowsWhatSdlShows) {
   struct Case {
     SDL_FRect place;
     SoftBlit::Tint tint;
@@ -159,22 +185,72 @@ TEST(SoftBlit, AResizedPictureBlendedByTheWindowShowsWhatSdlShows) {
     SDL_RenderSetClipRect(renderer, c.clip ? &*c.clip : nullptr);
     SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
     SDL_SetTextureAlphaMod(texture, c.tint.a);
-    lay();
+    Lay();
     const long long before = SoftBlit::BlendedPixels();
     const bool drawn = SoftBlit::Draw(renderer, texture, c.place.x, c.place.y, c.place.w, c.place.h, c.tint);
     EXPECT_EQ(drawn, c.byWindow) << c.place.x << "," << c.place.y;
     if (!drawn) continue;
     EXPECT_GT(SoftBlit::BlendedPixels(), before);
-    const std::vector<uint32_t> own = read();
-    lay();
+    const std::vector<uint32_t> own = Read();
+    Lay();
     SDL_RenderCopyF(renderer, texture, nullptr, &c.place);
-    const std::vector<uint32_t> sdl = read();
-    size_t differing = 0;
-    for (size_t i = 0; i < own.size(); ++i) differing += own[i] != sdl[i] ? 1 : 0;
-    EXPECT_EQ(differing, 0u) << "placed at " << c.place.x << "," << c.place.y << " " << c.place.w << "x" << c.place.h;
+    EXPECT_EQ(Differing(own, Read()), 0u) << "placed at " << c.place.x << "," << c.place.y << " " << c.place.w << "x" << c.place.h;
+  }
+}
+
+// A turned picture the window draws itself is what SDL's triangles draw, pixel for pixel: turned either way and
+// nearly upside down, grown and shrunk, mirrored, over the window's edges, clipped, plain and tinted.
+// Triangles SDL draws otherwise (of several colours, or making an upright rectangle it copies, a quarter turn
+// among them) are left to SDL.
+TEST_F(WindowOwnPixels, ATurnedPictureShowsWhatSdlsTrianglesShow) {
+  struct Case {
+    float x, y, w, h, degrees;
+    SDL_Color colour;
+    std::optional<SDL_Rect> clip;
+    bool mirrored = false;
+  };
+  const Case cases[] = {
+      {130.4f, 220.7f, 200, 280, 7.0f, {255, 255, 255, 255}, std::nullopt},
+      {300.2f, 500.9f, 420, 600, -24.0f, {255, 230, 200, 180}, std::nullopt},
+      {270, 480, 90, 40, 89.0f, {255, 255, 255, 255}, std::nullopt},
+      {270.5f, 480.5f, 61, 61, 178.0f, {40, 255, 90, 255}, std::nullopt},
+      {20.6f, 900.3f, 500, 700, 33.0f, {255, 255, 255, 128}, std::nullopt},  // over the left and bottom edges
+      {270, 480, 700, 1100, -11.0f, {255, 255, 255, 255}, SDL_Rect{50, 100, 300, 500}},
+      {200.3f, 300.1f, 150, 220, 15.0f, {255, 255, 255, 255}, std::nullopt, true},
+  };
+  const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  for (const Case& c : cases) {
+    const float a = c.degrees * 3.14159265f / 180.0f, cs = std::cos(a), sn = std::sin(a);
+    std::array<SDL_Vertex, 4> v{};
+    const float corners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (size_t i = 0; i < 4; ++i) {
+      const float px = corners[i][0] * c.w * (c.mirrored ? -1.0f : 1.0f), py = corners[i][1] * c.h;
+      v[i] = {{c.x + px * cs - py * sn, c.y + px * sn + py * cs}, c.colour, uv[i]};
+    }
+    SDL_RenderSetClipRect(renderer, c.clip ? &*c.clip : nullptr);
+    Lay();
+    const long long before = engine::sdl::TurnedBlit::DrawnPixels();
+    ASSERT_TRUE(engine::sdl::TurnedBlit::Draw(renderer, texture, v.data(), 4, indices, 6)) << c.degrees;
+    EXPECT_GT(engine::sdl::TurnedBlit::DrawnPixels(), before);
+    const std::vector<uint32_t> own = Read();
+    Lay();
+    SDL_RenderGeometry(renderer, texture, v.data(), 4, indices, 6);
+    EXPECT_EQ(Differing(own, Read()), 0u) << "turned " << c.degrees << " at " << c.x << "," << c.y << " " << c.w << "x" << c.h;
   }
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_DestroyTexture(texture);
+  std::array<SDL_Vertex, 4> upright{{{{10, 10}, {255, 255, 255, 255}, uv[0]},
+                                     {{110, 10}, {255, 255, 255, 255}, uv[1]},
+                                     {{110, 90}, {255, 255, 255, 255}, uv[2]},
+                                     {{10, 90}, {255, 255, 255, 255}, uv[3]}}};
+  EXPECT_FALSE(engine::sdl::TurnedBlit::Draw(renderer, texture, upright.data(), 4, indices, 6));
+  std::array<SDL_Vertex, 4> quarter = upright;
+  for (size_t i = 0; i < 4; ++i) quarter[i].tex_coord = uv[(i + 1) % 4];
+  EXPECT_FALSE(engine::sdl::TurnedBlit::Draw(renderer, texture, quarter.data(), 4, indices, 6));
+  std::array<SDL_Vertex, 4> shaded = upright;
+  shaded[1].position.x += 30.0f;
+  shaded[2].color = {255, 0, 0, 255};
+  EXPECT_FALSE(engine::sdl::TurnedBlit::Draw(renderer, texture, shaded.data(), 4, indices, 6));
 }
 
 }  // namespace
