@@ -112,6 +112,9 @@ Attached& Current() {
 
 long long blended = 0;
 
+// The user data of a texture blended as SDL's triangles blend.
+const char kAsTriangles = 0;
+
 bool Near(float v, int i) { return std::fabs(v - static_cast<float>(i)) < 1e-3f; }
 
 }  // namespace
@@ -177,14 +180,17 @@ Scratch& TheScratch() {
 constexpr long long kMaxScaledPixels = 2048LL * 2048;  // beyond that the scratch would hold too much for one picture
 
 bool BlendOnto(SDL_Surface* surface, const uint32_t* picture, int pitch, int x, int y, const SDL_Rect& area,
-               SoftBlit::Tint tint) {
+               SoftBlit::Tint tint, bool asTriangles = false) {
   const bool lock = SDL_MUSTLOCK(surface);
   if (lock && SDL_LockSurface(surface) != 0) return false;
   const auto* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(picture) +
                                                       static_cast<ptrdiff_t>(area.y - y) * pitch) + (area.x - x);
   auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
                                           static_cast<ptrdiff_t>(area.y) * surface->pitch) + area.x;
-  SoftBlit::Blend(src, pitch, dst, surface->pitch, area.w, area.h, tint);
+  if (asTriangles)
+    SoftBlit::BlendExact(src, pitch, dst, surface->pitch, area.w, area.h, tint);
+  else
+    SoftBlit::Blend(src, pitch, dst, surface->pitch, area.w, area.h, tint);
   blended += static_cast<long long>(area.w) * area.h;
   if (lock) SDL_UnlockSurface(surface);
   return true;
@@ -409,14 +415,15 @@ bool SoftBlit::Draw(SDL_Renderer* renderer, SDL_Texture* texture, float x, float
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-  const bool done = BlendOnto(target->surface, static_cast<const uint32_t*>(pixels), pitch, ix, iy, area, tint);
+  const bool asTriangles = SDL_GetTextureUserData(texture) == &kAsTriangles;
+  const bool done = BlendOnto(target->surface, static_cast<const uint32_t*>(pixels), pitch, ix, iy, area, tint, asTriangles);
   SDL_UnlockTexture(texture);
   return done;
 }
 
 long long SoftBlit::BlendedPixels() { return blended; }
 
-SDL_Texture* SoftBlit::MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+SDL_Texture* SoftBlit::MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, bool asTriangles) {
   if (renderer == nullptr || surface == nullptr) return nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   if (argb == nullptr) return nullptr;
@@ -426,6 +433,7 @@ SDL_Texture* SoftBlit::MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface)
     texture = nullptr;
   }
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (texture != nullptr && asTriangles) SDL_SetTextureUserData(texture, const_cast<char*>(&kAsTriangles));
   SDL_FreeSurface(argb);
   return texture;
 }

@@ -55,8 +55,10 @@ class SoftBlit {
   [[nodiscard]] static long long BlendedPixels();
 
   // A texture of a picture with see-through pixels that Draw can blend itself (in any renderer it is an
-  // ordinary blended texture); null when it cannot be made.
-  static SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+  // ordinary blended texture); null when it cannot be made. `asTriangles`: Draw blends it as SDL's triangles
+  // and tinted pictures are blended, whatever the tint (a turned picture's copy, to show what its triangles
+  // show).
+  static SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, bool asTriangles = false);
 };
 
 }  // namespace engine::sdl

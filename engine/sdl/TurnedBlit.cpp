@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -71,7 +70,7 @@ struct Plan {
   long long texelStart[2]{}, texelFrom[2][2]{};  // s2·area; (s0 - s2, s1 - s2) per axis
 };
 
-// False when SDL's own sums would leave its 32-bit integers: that one is left to SDL as it stands.
+// False when a corner's texel lies outside the picture.
 bool MakePlan(Triangle t, const Picture& picture, const SDL_Rect& area, Plan& plan) {
   const long long signedArea = Cross(t[0], t[1], t[2].dx, t[2].dy);
   int minX = t[0].dx, maxX = t[0].dx, minY = t[0].dy, maxY = t[0].dy;
@@ -112,19 +111,15 @@ bool MakePlan(Triangle t, const Picture& picture, const SDL_Rect& area, Plan& pl
   plan.texelStart[1] = t[2].sy * plan.area;
   plan.texelFrom[0][0] = t[0].sx - t[2].sx, plan.texelFrom[0][1] = t[1].sx - t[2].sx;
   plan.texelFrom[1][0] = t[0].sy - t[2].sy, plan.texelFrom[1][1] = t[1].sy - t[2].sy;
-  // SDL keeps the area and these products in 32 bits, and the weights too.
-  const auto fits = [](long long v) { return v >= INT_MIN && v <= INT_MAX; };
-  if (!fits(signedArea) || !fits(plan.texelStart[0]) || !fits(plan.texelStart[1])) return false;
-  for (int e = 0; e < 3; ++e)
-    for (const long long across : {0LL, plan.step[e] * plan.box.w})
-      for (const long long down : {0LL, plan.rowStep[e] * plan.box.h})
-        if (!fits(plan.row[e] + across + down)) return false;
+  // SDL keeps s2·area in 32 bits: for a large picture turned large (a card's halo sliding away at 1080) it
+  // overflows, and SDL reads texels far outside the picture, or crashes. Here it is worked out in full.
   return true;
 }
 
 // The triangle's pixels: each row's run inside all three edges, each pixel the texel SDL picks for it (its
 // division by the area carried from pixel to pixel as a quotient and remainder), blended as SDL does.
-void Raster(const Plan& plan, const Picture& picture, uint32_t* window, int windowPitch, SoftBlit::Tint tint,
+// `copy`: the texels themselves, unblended, as SDL copies a picture's triangles into one of its own format.
+void Raster(const Plan& plan, const Picture& picture, uint32_t* window, int windowPitch, SoftBlit::Tint tint, bool copy,
             std::vector<uint32_t>& run) {
   if (plan.box.w <= 0 || plan.box.h <= 0) return;
   long long row[3] = {plan.row[0], plan.row[1], plan.row[2]};
@@ -153,7 +148,10 @@ void Raster(const Plan& plan, const Picture& picture, uint32_t* window, int wind
       }
       auto* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(window) +
                                               static_cast<ptrdiff_t>(plan.box.y + y) * windowPitch) + plan.box.x + lo;
-      SoftBlit::BlendExact(run.data(), n * 4, out, windowPitch, n, 1, tint);
+      if (copy)
+        std::copy(run.begin(), run.begin() + n, out);
+      else
+        SoftBlit::BlendExact(run.data(), n * 4, out, windowPitch, n, 1, tint);
       drawn += n;
     }
     for (int e = 0; e < 3; ++e) row[e] += plan.rowStep[e];
@@ -181,7 +179,7 @@ bool SdlCopiesARectangle(const SDL_Vertex* vertices, const int* indices, int ind
 }
 
 // The triangles as SDL's software renderer takes them; false when it would not take them as triangles of
-// one colour, or when SDL's own sums would overflow.
+// one colour.
 bool MakePlans(const SDL_Vertex* vertices, int count, const int* indices, int indexCount, const Picture& picture,
                const SDL_Rect& area, std::vector<Plan>& plans, SDL_Color& colour) {
   if (vertices == nullptr || indices == nullptr || count < 3 || indexCount < 3 || indexCount % 3 != 0) return false;
@@ -191,7 +189,7 @@ bool MakePlans(const SDL_Vertex* vertices, int count, const int* indices, int in
     const SDL_Vertex& v = vertices[indices[i]];
     if (v.color.r != colour.r || v.color.g != colour.g || v.color.b != colour.b || v.color.a != colour.a) return false;
     if (!(v.tex_coord.x >= 0.0f && v.tex_coord.x <= 1.0f && v.tex_coord.y >= 0.0f && v.tex_coord.y <= 1.0f)) return false;
-    // Far enough out, SDL's 32-bit products of corner distances would overflow.
+    // Farther out, SDL's edge weights themselves would overflow: left to SDL.
     if (!(std::abs(v.position.x) < kFarthest && std::abs(v.position.y) < kFarthest)) return false;
   }
   if (SdlCopiesARectangle(vertices, indices, indexCount)) return false;
@@ -211,10 +209,11 @@ bool MakePlans(const SDL_Vertex* vertices, int count, const int* indices, int in
   return true;
 }
 
-void RasterAll(const std::vector<Plan>& plans, const Picture& picture, uint32_t* window, int windowPitch, SDL_Color colour) {
+void RasterAll(const std::vector<Plan>& plans, const Picture& picture, uint32_t* window, int windowPitch, SDL_Color colour,
+               bool copy = false) {
   static std::vector<uint32_t> run;
   const SoftBlit::Tint tint{colour.r, colour.g, colour.b, colour.a};
-  for (const Plan& plan : plans) Raster(plan, picture, window, windowPitch, tint, run);
+  for (const Plan& plan : plans) Raster(plan, picture, window, windowPitch, tint, copy, run);
 }
 
 }  // namespace
@@ -250,6 +249,31 @@ bool TurnedBlit::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Ve
   if (lock) SDL_UnlockSurface(surface);
   SDL_UnlockTexture(texture);
   return true;
+}
+
+SDL_Surface* TurnedBlit::Copy(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+                              int width, int height) {
+  Uint32 format = 0;
+  int access = 0, tw = 0, th = 0;
+  if (texture == nullptr || SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+      access != SDL_TEXTUREACCESS_STREAMING || width <= 0 || height <= 0 || !MatchesSdl())
+    return nullptr;
+  static std::vector<Plan> plans;
+  SDL_Color colour{};
+  if (!MakePlans(vertices, count, indices, indexCount, {nullptr, 0, tw, th}, {0, 0, width, height}, plans, colour) ||
+      colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255)
+    return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);  // clear
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (out == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    SDL_FreeSurface(out);
+    return nullptr;
+  }
+  RasterAll(plans, {static_cast<const uint32_t*>(pixels), pitch, tw, th}, static_cast<uint32_t*>(out->pixels), out->pitch,
+            colour, true);
+  SDL_UnlockTexture(texture);
+  return out;
 }
 
 bool TurnedBlit::MatchesSdl() {

@@ -9,6 +9,7 @@
 
 #include "engine/sdl/SoftBlit.h"
 #include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/TurnedBlit.h"
 
 namespace engine::sdl {
 
@@ -68,6 +69,20 @@ std::optional<TurnedCopies::Copy> TurnedCopies::Get(const std::string& name, SDL
 }
 
 SDL_Texture* TurnedCopies::Make(SDL_Texture* texture, const PixelQuad& shifted, int width, int height) {
+  // Top-left, top-right, bottom-right, bottom-left, split as a quad drawn straight is.
+  const std::array<size_t, 4> corner{1, 2, 3, 0};
+  const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  const SDL_Color white{255, 255, 255, 255};
+  std::vector<SDL_Vertex> vertices;
+  for (size_t i = 0; i < 4; ++i) vertices.push_back({{shifted[corner[i]].x, shifted[corner[i]].y}, white, uv[i]});
+  const int indices[] = {0, 1, 2, 0, 2, 3};
+  // The picture's own pixels, untinted and unblended: the tint and the blend come when the box is drawn, as
+  // SDL's triangles would blend them.
+  if (SDL_Surface* own = TurnedBlit::Copy(texture, vertices.data(), 4, indices, 6, width, height)) {
+    SDL_Texture* copy = SoftBlit::MakeTexture(renderer_, own, true);
+    SDL_FreeSurface(own);
+    return copy;
+  }
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (target == nullptr) return nullptr;
   // Whatever is being drawn (the window or a face) is drawn on after the copy is made, as it was.
@@ -88,17 +103,9 @@ SDL_Texture* TurnedCopies::Make(SDL_Texture* texture, const PixelQuad& shifted, 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    // The picture's own pixels, untinted and unblended: the tint and the blend come when the box is drawn.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    const SDL_Color white{255, 255, 255, 255};
-    // Top-left, top-right, bottom-right, bottom-left, split as a quad drawn straight is.
-    const std::array<size_t, 4> corner{1, 2, 3, 0};
-    const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-    std::vector<SDL_Vertex> vertices;
-    for (size_t i = 0; i < 4; ++i) vertices.push_back({{shifted[corner[i]].x, shifted[corner[i]].y}, white, uv[i]});
-    const int indices[] = {0, 1, 2, 0, 2, 3};
     if (SDL_RenderGeometry(renderer_, texture, vertices.data(), 4, indices, 6) == 0) {
       pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
       if (pixels != nullptr &&
@@ -116,7 +123,7 @@ SDL_Texture* TurnedCopies::Make(SDL_Texture* texture, const PixelQuad& shifted, 
   SDL_SetTextureAlphaMod(texture, a);
   SDL_DestroyTexture(target);
   if (pixels == nullptr) return nullptr;
-  SDL_Texture* copy = SoftBlit::MakeTexture(renderer_, pixels);
+  SDL_Texture* copy = SoftBlit::MakeTexture(renderer_, pixels, true);
   SDL_FreeSurface(pixels);
   return copy;
 }

@@ -9,7 +9,10 @@
 #include <SDL.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/sdl/QuadDrawing.h"
 #include "engine/sdl/SoftBlit.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/TurnedCopies.h"
 #include "engine/sdl/TurnedBlit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -251,6 +254,84 @@ TEST_F(WindowOwnPixels, ATurnedPictureShowsWhatSdlsTrianglesShow) {
   shaded[1].position.x += 30.0f;
   shaded[2].color = {255, 0, 0, 255};
   EXPECT_FALSE(engine::sdl::TurnedBlit::Draw(renderer, texture, shaded.data(), 4, indices, 6));
+}
+
+// A large picture turned large (a card's halo sliding away) overflows SDL's 32-bit sums, and SDL reads far
+// outside the picture. The window draws it from the picture's own texels: an opaque one covers every pixel well
+// inside the quad with its colour and leaves every pixel well outside as it was.
+TEST_F(WindowOwnPixels, ALargePictureTurnedLargeIsDrawnFromItsOwnTexels) {
+  constexpr int kW = 560, kH = 764;
+  constexpr uint32_t kColour = 0xffc03020u;
+  SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(art, nullptr);
+  SDL_FillRect(art, nullptr, kColour);
+  SDL_Texture* halo = SoftBlit::MakeTexture(renderer, art);
+  SDL_FreeSurface(art);
+  ASSERT_NE(halo, nullptr);
+  const float cx = 300.0f, cy = 420.0f, width = 730.0f, height = 1000.0f, a = 7.0f * 3.14159265f / 180.0f;
+  const float cs = std::cos(a), sn = std::sin(a);
+  const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  const float corners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  std::array<SDL_Vertex, 4> v{};
+  for (size_t i = 0; i < 4; ++i) {
+    const float px = corners[i][0] * width, py = corners[i][1] * height;
+    v[i] = {{cx + px * cs - py * sn, cy + px * sn + py * cs}, {255, 255, 255, 255}, uv[i]};
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  Lay();
+  ASSERT_TRUE(engine::sdl::TurnedBlit::Draw(renderer, halo, v.data(), 4, indices, 6));
+  const std::vector<uint32_t> own = Read();
+  SDL_DestroyTexture(halo);
+  long long inside = 0, wrong = 0;
+  for (int y = 0; y < window->h; ++y)
+    for (int x = 0; x < window->w; ++x) {
+      // The pixel's middle in the picture's own frame, in pixels from its centre.
+      const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+      const float u = dx * cs + dy * sn, t = -dx * sn + dy * cs;
+      const float margin = std::min(width / 2 - std::fabs(u), height / 2 - std::fabs(t));
+      const size_t i = static_cast<size_t>(y * window->w + x);
+      if (margin > 2.0f) {
+        ++inside;
+        wrong += (own[i] & 0xffffffu) != (kColour & 0xffffffu) ? 1 : 0;
+      } else if (margin < -2.0f) {
+        wrong += own[i] != under[i] ? 1 : 0;
+      }
+    }
+  EXPECT_GT(inside, 100000);
+  EXPECT_EQ(wrong, 0);
+}
+
+// A turned picture's copy, kept while it holds still, shows what its triangles show as it stops moving, plain
+// and tinted: the window blends it as the triangles are blended.
+TEST_F(WindowOwnPixels, ATurnedPicturesCopyShowsWhatItsTrianglesShow) {
+  engine::sdl::SpriteCache sprites(renderer, lumen_test::WindowWorld::AssetsDir() / "sprites", true);
+  engine::sdl::TurnedCopies turned(renderer, sprites);
+  const SDL_Texture* none = nullptr;
+  SDL_Texture* glow = sprites.Get("card_rarity_glow").texture;
+  ASSERT_NE(glow, none);
+  const float cx = 250.3f, cy = 400.6f, width = 220.0f, height = 300.0f, a = 7.0f * 3.14159265f / 180.0f;
+  const float cs = std::cos(a), sn = std::sin(a);
+  const auto at = [&](float u, float t) {
+    return engine::Vector2{cx + u * width * cs - t * height * sn, cy + u * width * sn + t * height * cs};
+  };
+  const engine::sdl::PixelQuad quad{at(-0.5f, 0.5f), at(-0.5f, -0.5f), at(0.5f, -0.5f), at(0.5f, 0.5f)};
+  const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  for (const engine::Color tint : {engine::Color{1, 1, 1, 1}, engine::Color{1.0f, 0.8f, 0.6f, 0.75f}}) {
+    const auto copy = turned.Get("card_rarity_glow", glow, quad);
+    ASSERT_TRUE(copy.has_value());
+    Lay();
+    engine::sdl::DrawTextureRect(renderer, copy->texture, static_cast<float>(copy->x), static_cast<float>(copy->y),
+                                 static_cast<float>(copy->width), static_cast<float>(copy->height), tint);
+    const std::vector<uint32_t> own = Read();
+    const SDL_Color c{static_cast<Uint8>(std::lround(tint.r * 255)), static_cast<Uint8>(std::lround(tint.g * 255)),
+                      static_cast<Uint8>(std::lround(tint.b * 255)), static_cast<Uint8>(std::lround(tint.a * 255))};
+    std::array<SDL_Vertex, 4> v{};
+    for (size_t i = 0; i < 4; ++i) v[i] = {{quad[(i + 1) % 4].x, quad[(i + 1) % 4].y}, c, uv[i]};
+    Lay();
+    SDL_RenderGeometry(renderer, glow, v.data(), 4, indices, 6);
+    EXPECT_EQ(Differing(own, Read()), 0u) << "tint alpha " << tint.a;
+  }
 }
 
 }  // namespace
