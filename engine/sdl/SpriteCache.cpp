@@ -47,11 +47,16 @@ int CornerSide(const SDL_Surface* surface) {
 
 // A texture of an opaque picture for the software renderer, kept without an alpha channel as the window is:
 // copied whole it is a plain copy, and faded SDL blends it by one alpha for all pixels, several times faster
-// than through each pixel's own.
+// than through each pixel's own. Streaming, so that the window can read it to draw it turned.
 SDL_Texture* OpaqueTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   SDL_Surface* solid = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
   if (solid == nullptr) return SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, solid);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, solid->w, solid->h);
+  if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, solid->pixels, solid->pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  if (texture == nullptr) texture = SDL_CreateTextureFromSurface(renderer, solid);
   SDL_FreeSurface(solid);
   return texture;
 }

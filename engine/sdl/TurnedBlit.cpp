@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -116,10 +117,22 @@ bool MakePlan(Triangle t, const Picture& picture, const SDL_Rect& area, Plan& pl
   return true;
 }
 
+// How a triangle's texels land, as SDL's triangle loops do for each pairing of formats and blend.
+struct Ink {
+  enum class Kind {
+    Blend,  // blended, each product divided by 255 exactly
+    Copy,   // the texel itself
+    Tint,   // the texel's colour tinted, unblended, its alpha byte cleared (onto the window)
+  } kind = Kind::Blend;
+  bool solid = false;  // a picture without alpha: each texel counts as opaque
+  SoftBlit::Tint tint;
+};
+
+inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
 // The triangle's pixels: each row's run inside all three edges, each pixel the texel SDL picks for it (its
-// division by the area carried from pixel to pixel as a quotient and remainder), blended as SDL does.
-// `copy`: the texels themselves, unblended, as SDL copies a picture's triangles into one of its own format.
-void Raster(const Plan& plan, const Picture& picture, uint32_t* window, int windowPitch, SoftBlit::Tint tint, bool copy,
+// division by the area carried from pixel to pixel as a quotient and remainder), then inked.
+void Raster(const Plan& plan, const Picture& picture, uint32_t* window, int windowPitch, const Ink& ink,
             std::vector<uint32_t>& run) {
   if (plan.box.w <= 0 || plan.box.h <= 0) return;
   long long row[3] = {plan.row[0], plan.row[1], plan.row[2]};
@@ -127,6 +140,7 @@ void Raster(const Plan& plan, const Picture& picture, uint32_t* window, int wind
   const long long stepT = plan.step[0] * plan.texelFrom[1][0] + plan.step[1] * plan.texelFrom[1][1];
   const long long wholeS = FloorDiv(stepS, plan.area), partS = stepS - wholeS * plan.area;
   const long long wholeT = FloorDiv(stepT, plan.area), partT = stepT - wholeT * plan.area;
+  const uint32_t opaque = ink.solid ? 0xff000000u : 0u;
   run.resize(static_cast<size_t>(plan.box.w));
   for (int y = 0; y < plan.box.h; ++y) {
     long long lo = 0, hi = plan.box.w - 1;
@@ -140,7 +154,7 @@ void Raster(const Plan& plan, const Picture& picture, uint32_t* window, int wind
       const int n = static_cast<int>(hi - lo + 1);
       for (int k = 0; k < n; ++k) {
         run[static_cast<size_t>(k)] =
-            reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(picture.pixels) + t * picture.pitch)[s];
+            reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(picture.pixels) + t * picture.pitch)[s] | opaque;
         s += wholeS, sRest += partS;
         if (sRest >= plan.area) sRest -= plan.area, ++s;
         t += wholeT, tRest += partT;
@@ -148,10 +162,21 @@ void Raster(const Plan& plan, const Picture& picture, uint32_t* window, int wind
       }
       auto* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(window) +
                                               static_cast<ptrdiff_t>(plan.box.y + y) * windowPitch) + plan.box.x + lo;
-      if (copy)
-        std::copy(run.begin(), run.begin() + n, out);
-      else
-        SoftBlit::BlendExact(run.data(), n * 4, out, windowPitch, n, 1, tint);
+      switch (ink.kind) {
+        case Ink::Kind::Copy:
+          std::copy(run.begin(), run.begin() + n, out);
+          break;
+        case Ink::Kind::Tint:
+          for (int k = 0; k < n; ++k) {
+            const uint32_t texel = run[static_cast<size_t>(k)];
+            out[k] = Div255(((texel >> 16) & 255) * ink.tint.r) << 16 | Div255(((texel >> 8) & 255) * ink.tint.g) << 8 |
+                     Div255((texel & 255) * ink.tint.b);
+          }
+          break;
+        case Ink::Kind::Blend:
+          SoftBlit::BlendExact(run.data(), n * 4, out, windowPitch, n, 1, ink.tint);
+          break;
+      }
       drawn += n;
     }
     for (int e = 0; e < 3; ++e) row[e] += plan.rowStep[e];
@@ -209,11 +234,28 @@ bool MakePlans(const SDL_Vertex* vertices, int count, const int* indices, int in
   return true;
 }
 
-void RasterAll(const std::vector<Plan>& plans, const Picture& picture, uint32_t* window, int windowPitch, SDL_Color colour,
-               bool copy = false) {
+void RasterAll(const std::vector<Plan>& plans, const Picture& picture, uint32_t* window, int windowPitch, const Ink& ink) {
   static std::vector<uint32_t> run;
-  const SoftBlit::Tint tint{colour.r, colour.g, colour.b, colour.a};
-  for (const Plan& plan : plans) Raster(plan, picture, window, windowPitch, tint, copy, run);
+  for (const Plan& plan : plans) Raster(plan, picture, window, windowPitch, ink, run);
+}
+
+// How SDL inks a picture of this format and blend mode in this colour onto the window; false for a pairing
+// left to SDL.
+bool InkOnWindow(Uint32 format, SDL_BlendMode mode, SDL_Color colour, Ink& ink) {
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+  ink.tint = {colour.r, colour.g, colour.b, colour.a};
+  ink.solid = format == SDL_PIXELFORMAT_RGB888;
+  if (mode == SDL_BLENDMODE_BLEND) {
+    ink.kind = Ink::Kind::Blend;
+  } else if (mode == SDL_BLENDMODE_NONE) {
+    // Of the window's own format, untinted, SDL copies each texel as it is.
+    const bool untinted = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+    ink.kind = ink.solid && untinted ? Ink::Kind::Copy : Ink::Kind::Tint;
+    ink.solid = false;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -226,14 +268,16 @@ bool TurnedBlit::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Ve
   Uint32 format = 0;
   int access = 0, tw = 0, th = 0;
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-      access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
+  if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      SDL_GetTextureBlendMode(texture, &mode) != 0 || !MatchesSdl())
     return false;
-  if (!MatchesSdl()) return false;
   static std::vector<Plan> plans;
   SDL_Color colour{};
-  if (!MakePlans(vertices, count, indices, indexCount, {nullptr, 0, tw, th}, window->area, plans, colour)) return false;
-  if (colour.a == 0) return true;  // SDL would blend nothing in
+  Ink ink;
+  if (!MakePlans(vertices, count, indices, indexCount, {nullptr, 0, tw, th}, window->area, plans, colour) ||
+      !InkOnWindow(format, mode, colour, ink))
+    return false;
+  if (colour.a == 0 && ink.kind == Ink::Kind::Blend) return true;  // SDL would blend nothing in
   SDL_RenderFlush(renderer);  // what was asked for before lands first
   void* pixels = nullptr;
   int pitch = 0;
@@ -245,7 +289,7 @@ bool TurnedBlit::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Ve
     return false;
   }
   RasterAll(plans, {static_cast<const uint32_t*>(pixels), pitch, tw, th}, static_cast<uint32_t*>(surface->pixels),
-            surface->pitch, colour);
+            surface->pitch, ink);
   if (lock) SDL_UnlockSurface(surface);
   SDL_UnlockTexture(texture);
   return true;
@@ -255,8 +299,9 @@ SDL_Surface* TurnedBlit::Copy(SDL_Texture* texture, const SDL_Vertex* vertices, 
                               int width, int height) {
   Uint32 format = 0;
   int access = 0, tw = 0, th = 0;
-  if (texture == nullptr || SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-      access != SDL_TEXTUREACCESS_STREAMING || width <= 0 || height <= 0 || !MatchesSdl())
+  if (texture == nullptr || SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 ||
+      (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || access != SDL_TEXTUREACCESS_STREAMING ||
+      width <= 0 || height <= 0 || !MatchesSdl())
     return nullptr;
   static std::vector<Plan> plans;
   SDL_Color colour{};
@@ -270,8 +315,11 @@ SDL_Surface* TurnedBlit::Copy(SDL_Texture* texture, const SDL_Vertex* vertices, 
     SDL_FreeSurface(out);
     return nullptr;
   }
-  RasterAll(plans, {static_cast<const uint32_t*>(pixels), pitch, tw, th}, static_cast<uint32_t*>(out->pixels), out->pitch,
-            colour, true);
+  // A picture without alpha lands opaque in one with it.
+  Ink ink;
+  ink.kind = Ink::Kind::Copy;
+  ink.solid = format == SDL_PIXELFORMAT_RGB888;
+  RasterAll(plans, {static_cast<const uint32_t*>(pixels), pitch, tw, th}, static_cast<uint32_t*>(out->pixels), out->pitch, ink);
   SDL_UnlockTexture(texture);
   return out;
 }
@@ -281,17 +329,11 @@ bool TurnedBlit::MatchesSdl() {
     constexpr int kW = 64, kH = 48, kTw = 29, kTh = 17;
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = target != nullptr ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    SDL_Texture* texture =
-        renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kTw, kTh) : nullptr;
-    bool same = texture != nullptr;
+    bool same = renderer != nullptr;
     std::vector<uint32_t> picture(kTw * kTh), under(kW * kH);
     uint32_t seed = 2718;
     for (uint32_t& p : picture) p = seed = seed * 1103515245u + 12345u;
     for (uint32_t& p : under) p = (seed = seed * 1103515245u + 12345u) & 0x00ffffffu;
-    if (same) {
-      SDL_UpdateTexture(texture, nullptr, picture.data(), kTw * 4);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
     struct Sample {
       std::array<SDL_FPoint, 4> corners;  // top-left, top-right, bottom-right, bottom-left of the picture
       SDL_Color colour;
@@ -300,26 +342,37 @@ bool TurnedBlit::MatchesSdl() {
     const Sample samples[] = {{{{{12.3f, 3.7f}, {50.1f, 9.2f}, {44.6f, 40.8f}, {6.9f, 35.2f}}}, {255, 255, 255, 255}},
                               {{{{-9.5f, 20.2f}, {20.4f, -6.1f}, {45.3f, 22.7f}, {15.4f, 49.0f}}}, {200, 255, 128, 170}},
                               {{{{60.2f, 30.1f}, {30.8f, 44.4f}, {24.0f, 30.6f}, {53.3f, 16.3f}}}, {17, 250, 90, 77}}};
-    for (const Sample& s : samples) {
-      if (!same) break;
-      const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-      std::array<SDL_Vertex, 4> vertices{};
-      for (size_t i = 0; i < 4; ++i) vertices[i] = {s.corners[i], s.colour, uv[i]};
-      const int indices[6] = {0, 1, 2, 0, 2, 3};
-      for (int y = 0; y < kH; ++y)
-        SDL_memcpy(static_cast<uint8_t*>(target->pixels) + y * target->pitch, under.data() + y * kW, kW * 4);
-      SDL_RenderGeometry(renderer, texture, vertices.data(), 4, indices, 6);
-      SDL_RenderFlush(renderer);
-      std::vector<uint32_t> mine = under;
-      std::vector<Plan> plans;
-      SDL_Color colour{};
-      const Picture from{picture.data(), kTw * 4, kTw, kTh};
-      same = MakePlans(vertices.data(), 4, indices, 6, from, {0, 0, kW, kH}, plans, colour);
-      if (same) RasterAll(plans, from, mine.data(), kW * 4, colour);
-      for (int y = 0; y < kH && same; ++y)
-        same = SDL_memcmp(static_cast<uint8_t*>(target->pixels) + y * target->pitch, mine.data() + y * kW, kW * 4) == 0;
+    // See-through pictures blended; opaque ones blended (faded) and copied.
+    const std::pair<Uint32, SDL_BlendMode> kinds[] = {{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND},
+                                                      {SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_BLEND},
+                                                      {SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_NONE}};
+    for (const auto& [format, mode] : kinds) {
+      SDL_Texture* texture = same ? SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, kTw, kTh) : nullptr;
+      same = texture != nullptr && SDL_UpdateTexture(texture, nullptr, picture.data(), kTw * 4) == 0 &&
+             SDL_SetTextureBlendMode(texture, mode) == 0;
+      for (const Sample& s : samples) {
+        if (!same) break;
+        const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+        std::array<SDL_Vertex, 4> vertices{};
+        for (size_t i = 0; i < 4; ++i) vertices[i] = {s.corners[i], s.colour, uv[i]};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        for (int y = 0; y < kH; ++y)
+          SDL_memcpy(static_cast<uint8_t*>(target->pixels) + y * target->pitch, under.data() + y * kW, kW * 4);
+        SDL_RenderGeometry(renderer, texture, vertices.data(), 4, indices, 6);
+        SDL_RenderFlush(renderer);
+        std::vector<uint32_t> mine = under;
+        std::vector<Plan> plans;
+        SDL_Color colour{};
+        Ink ink;
+        const Picture from{picture.data(), kTw * 4, kTw, kTh};
+        same = MakePlans(vertices.data(), 4, indices, 6, from, {0, 0, kW, kH}, plans, colour) &&
+               InkOnWindow(format, mode, colour, ink);
+        if (same) RasterAll(plans, from, mine.data(), kW * 4, ink);
+        for (int y = 0; y < kH && same; ++y)
+          same = SDL_memcmp(static_cast<uint8_t*>(target->pixels) + y * target->pitch, mine.data() + y * kW, kW * 4) == 0;
+      }
+      if (texture != nullptr) SDL_DestroyTexture(texture);
     }
-    if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (target != nullptr) SDL_FreeSurface(target);
     return same;

@@ -202,7 +202,8 @@ TEST_F(WindowOwnPixels, AResizedPictureShowsWhatSdlShows) {
 }
 
 // A turned picture the window draws itself is what SDL's triangles draw, pixel for pixel: turned either way and
-// nearly upside down, grown and shrunk, mirrored, over the window's edges, clipped, plain and tinted.
+// nearly upside down, grown and shrunk, mirrored, over the window's edges, clipped, plain and tinted, with
+// see-through pixels or opaque, blended or copied.
 // Triangles SDL draws otherwise (of several colours, or making an upright rectangle it copies, a quarter turn
 // among them) are left to SDL.
 TEST_F(WindowOwnPixels, ATurnedPictureShowsWhatSdlsTrianglesShow) {
@@ -223,7 +224,17 @@ TEST_F(WindowOwnPixels, ATurnedPictureShowsWhatSdlsTrianglesShow) {
   };
   const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
+  // An opaque picture is kept without alpha, and is copied when drawn whole or blended when faded.
+  SDL_Texture* solid = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kSide, kSide);
+  ASSERT_NE(solid, nullptr);
+  ASSERT_EQ(SDL_UpdateTexture(solid, nullptr, under.data(), kSide * 4), 0);
+  struct Kind {
+    SDL_Texture* picture;
+    SDL_BlendMode mode;
+  };
+  for (const Kind& kind : {Kind{texture, SDL_BLENDMODE_BLEND}, Kind{solid, SDL_BLENDMODE_BLEND}, Kind{solid, SDL_BLENDMODE_NONE}})
   for (const Case& c : cases) {
+    SDL_SetTextureBlendMode(kind.picture, kind.mode);
     const float a = c.degrees * 3.14159265f / 180.0f, cs = std::cos(a), sn = std::sin(a);
     std::array<SDL_Vertex, 4> v{};
     const float corners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
@@ -234,13 +245,15 @@ TEST_F(WindowOwnPixels, ATurnedPictureShowsWhatSdlsTrianglesShow) {
     SDL_RenderSetClipRect(renderer, c.clip ? &*c.clip : nullptr);
     Lay();
     const long long before = engine::sdl::TurnedBlit::DrawnPixels();
-    ASSERT_TRUE(engine::sdl::TurnedBlit::Draw(renderer, texture, v.data(), 4, indices, 6)) << c.degrees;
+    ASSERT_TRUE(engine::sdl::TurnedBlit::Draw(renderer, kind.picture, v.data(), 4, indices, 6)) << c.degrees;
     EXPECT_GT(engine::sdl::TurnedBlit::DrawnPixels(), before);
     const std::vector<uint32_t> own = Read();
     Lay();
-    SDL_RenderGeometry(renderer, texture, v.data(), 4, indices, 6);
-    EXPECT_EQ(Differing(own, Read()), 0u) << "turned " << c.degrees << " at " << c.x << "," << c.y << " " << c.w << "x" << c.h;
+    SDL_RenderGeometry(renderer, kind.picture, v.data(), 4, indices, 6);
+    EXPECT_EQ(Differing(own, Read()), 0u) << "turned " << c.degrees << " at " << c.x << "," << c.y << " " << c.w << "x" << c.h
+                                         << (kind.picture == solid ? " opaque" : "") << " blend " << kind.mode;
   }
+  SDL_DestroyTexture(solid);
   SDL_RenderSetClipRect(renderer, nullptr);
   std::array<SDL_Vertex, 4> upright{{{{10, 10}, {255, 255, 255, 255}, uv[0]},
                                      {{110, 10}, {255, 255, 255, 255}, uv[1]},
