@@ -61,7 +61,7 @@ class World {
     for (const auto& obj : objects_) {
       if (obj->destroyPending_ || !obj->activeInHierarchy()) continue;
       for (const auto& c : obj->components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) found.push_back(t);
     }
     return found;
   }

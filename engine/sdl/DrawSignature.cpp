@@ -49,7 +49,7 @@ uint64_t DrawSignature::Of(const UiDrawItem& item) {
     if (item.worldSpace) {
       // Where the camera shows the canvas: its corners on screen move when either moves.
       const auto* placed = item.canvas->gameObject().GetComponent<Transform>();
-      const Camera* camera = Camera::Main(item.canvas->world());
+      const Camera* camera = item.camera;
       d.Word(placed != nullptr && camera != nullptr ? 1 : 0);
       if (placed != nullptr && camera != nullptr) {
         for (const Vector2 c : item.corners) {

@@ -155,12 +155,23 @@ bool FontSet::StartsRightToLeft(std::string_view utf8) {
 }
 
 int FontSet::PixelWidth(std::string_view utf8, int baseFace, int pixelSize) const {
+  // Texts that count (a timer, a coin counter) would grow the map without end: it starts again when full.
+  constexpr size_t kKeptWidths = 16384;
+  std::string key = std::to_string(baseFace) + ':' + std::to_string(pixelSize) + ':';
+  key.append(utf8);
+  {
+    const std::lock_guard lock(widthMutex_);
+    if (const auto it = widths_.find(key); it != widths_.end()) return it->second;
+  }
   int total = 0;
   for (const Segment& s : Split(utf8, baseFace)) {
     TTF_Font* font = Font(s.face, pixelSize);
     int w = 0, h = 0;
     if (font != nullptr && TTF_SizeUTF8(font, s.text.c_str(), &w, &h) == 0) total += w;
   }
+  const std::lock_guard lock(widthMutex_);
+  if (widths_.size() >= kKeptWidths) widths_.clear();
+  widths_.emplace(std::move(key), total);
   return total;
 }
 

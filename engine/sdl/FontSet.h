@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,9 @@ class FontSet {
   [[nodiscard]] std::vector<Segment> Split(std::string_view utf8, int baseFace) const;
   // The face at a pixel size, opened on first use and set up for its script; null if it cannot open.
   TTF_Font* Font(int face, int pixelSize) const;
-  // Width in pixels of a text at a pixel size (segments summed), and the baseline distances.
+  // Width in pixels of a text at a pixel size (segments summed), and the baseline distances. Widths are
+  // remembered: the window asks for every text's width each frame, and shaping it anew costs a fifth of a busy
+  // frame.
   int PixelWidth(std::string_view utf8, int baseFace, int pixelSize) const;
   int Ascent(int face, int pixelSize) const;
   int LineSkip(int pixelSize) const;
@@ -57,6 +60,8 @@ class FontSet {
   bool ttf_ = false;
   mutable std::mutex mutex_;
   mutable std::map<std::pair<int, int>, TTF_Font*> open_;
+  mutable std::mutex widthMutex_;
+  mutable std::unordered_map<std::string, int> widths_;  // by face, pixel size and text
 };
 
 // UTF-8 to code points; a broken byte reads as U+FFFD and moves on by one.

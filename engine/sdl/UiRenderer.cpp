@@ -64,7 +64,7 @@ void UiRenderer::Draw(const std::vector<UiDrawItem>& items, int outputWidth, int
         // The camera's view fills the portrait canvas area, as the world layer does.
         to.box = screen;
         to.worldCanvas = item.canvas->gameObject().GetComponent<Transform>();
-        to.camera = Camera::Main(item.canvas->world());
+        to.camera = item.camera;
         if (to.worldCanvas == nullptr || to.camera == nullptr) continue;
       }
     }
@@ -202,7 +202,7 @@ PixelRect UiRenderer::Footprint(const UiDrawItem& item, int outputWidth, int out
   if (item.worldSpace && item.canvas != nullptr) {
     to.box = Letterbox::Fit(Canvas::kDefaultReferenceSize, outputWidth, outputHeight);
     to.worldCanvas = item.canvas->gameObject().GetComponent<Transform>();
-    to.camera = Camera::Main(item.canvas->world());
+    to.camera = item.camera;
     if (to.worldCanvas == nullptr || to.camera == nullptr) return {};
   }
   const auto box = [&to](const std::array<Vector2, 4>& corners) {

@@ -23,7 +23,7 @@ void Collect(const GameObject& obj, const UiFrame& frame, Vector2 point, bool bl
   if (blocking && frame.hasRect && toLocal) {
     const Vector2 local = toLocal->Apply(point);
     for (const auto& c : obj.components())
-      if (auto* g = dynamic_cast<Graphic*>(c.get());
+      if (auto* g = ComponentCast<Graphic>(c.get());
           g && g->enabled() && g->raycastTarget() && g->HitsLocalPoint(local, frame.rect))
         hits.push_back(g);
   }

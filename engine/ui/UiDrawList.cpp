@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
@@ -17,6 +18,7 @@ namespace {
 struct Walk {
   std::vector<UiDrawItem>& out;
   const Canvas* canvas;
+  const Camera* camera;
 
   void Visit(const GameObject& obj, const UiFrame& frame, float alpha, std::optional<Rect> clip) {
     if (!obj.activeSelf() || obj.destroyed()) return;
@@ -24,7 +26,7 @@ struct Walk {
       alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
     if (frame.hasRect && alpha > 0.0f)
       for (const auto& c : obj.components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+        const auto* graphic = ComponentCast<Graphic>(c.get());
         if (graphic == nullptr || !graphic->enabled()) continue;
         Add(*graphic, frame, alpha, clip);
       }
@@ -48,7 +50,8 @@ struct Walk {
     item.clip = clip;
     item.canvas = canvas;
     item.worldSpace = canvas->renderMode() == CanvasRenderMode::WorldSpace;
-    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    if (item.worldSpace) item.camera = camera;
+    if (const auto* image = ComponentCast<Image>(&graphic)) {
       item.kind = UiDrawItem::Kind::Image;
       item.sprite = image->sprite();
       item.imageType = image->type();
@@ -57,7 +60,7 @@ struct Walk {
       item.fillOrigin = image->fillOrigin();
       item.fillClockwise = image->fillClockwise();
       item.preserveAspect = image->preserveAspect();
-    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    } else if (const auto* text = ComponentCast<Text>(&graphic)) {
       item.kind = UiDrawItem::Kind::Text;
       item.font = text->font();
       item.alignment = text->alignment();
@@ -95,9 +98,14 @@ std::vector<UiDrawItem> UiDrawList::Build(World& world) {
 
 void UiDrawList::Build(World& world, std::vector<UiDrawItem>& out) {
   out.clear();
-  for (const Canvas* c : Canvas::DrawOrder(world)) {
+  const auto canvases = Canvas::DrawOrder(world);
+  const Camera* camera = nullptr;
+  if (std::any_of(canvases.begin(), canvases.end(),
+                  [](const Canvas* c) { return c->renderMode() == CanvasRenderMode::WorldSpace; }))
+    camera = Camera::Main(world);
+  for (const Canvas* c : canvases) {
     const GameObject* parent = c->gameObject().parent();
-    Walk walk{out, c};
+    Walk walk{out, c, camera};
     walk.Visit(c->gameObject(), UiFrame::Root(c->gameObject()), parent ? CanvasGroup::EffectiveAlpha(*parent) : 1.0f,
                std::nullopt);
   }

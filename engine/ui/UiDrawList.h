@@ -16,6 +16,7 @@ namespace engine {
 class World;
 class GameObject;
 class Canvas;
+class Camera;
 
 // A line of text placed in its graphic's own space: `topLeft` is where the line starts, y up, so the first
 // baseline lies one line height below it.
@@ -38,6 +39,8 @@ struct UiDrawItem {
   // On a world-space canvas "canvas space" is that canvas object's own space: its Transform places it in the
   // world and the camera shows it.
   bool worldSpace = false;
+  // The camera that shows a world-space canvas (the main one, found once per list), or null.
+  const Camera* camera = nullptr;
   // Image
   std::string sprite;
   ImageType imageType = ImageType::Simple;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiDrawList.h"
@@ -36,11 +37,16 @@ TEST(UiDrawList, DrawsCanvasesBySortingOrderAndTreesInWalkOrder) {
   uitest::Box(shelf.gameObject(), "PriceTag", {0, 0}, {2, 1});
   uitest::Box(main.gameObject(), "Hidden", {0, 0}, {10, 10}).SetActive(false);
   uitest::Box(main.gameObject(), "Disabled", {0, 0}, {10, 10}).GetComponent<engine::Image>()->SetEnabled(false);
+  world.CreateObject("Spare").AddComponent<engine::Camera>();
+  auto& shows = world.CreateObject("Camera").AddComponent<engine::Camera>();
+  shows.SetMain(true);
   const auto items = UiDrawList::Build(world);
   EXPECT_EQ(Names(items), (std::vector<std::string>{"PriceTag", "Backdrop", "Panel", "Icon", "Top"}));
   EXPECT_TRUE(items[0].worldSpace);
   EXPECT_EQ(items[0].canvas, &shelf);
+  EXPECT_EQ(items[0].camera, &shows);  // the main camera shows the world-space canvas
   EXPECT_FALSE(items[1].worldSpace);
+  EXPECT_EQ(items[1].camera, nullptr);
   EXPECT_EQ(items[3].sprite, "coin");
   EXPECT_EQ(items[3].corners[0], (engine::Vector2{515, 935}));
 }
