@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/RendererTrial.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -117,10 +119,6 @@ const char kAsTriangles = 0;
 
 bool Near(float v, int i) { return std::fabs(v - static_cast<float>(i)) < 1e-3f; }
 
-}  // namespace
-
-namespace {
-
 // The window's pixels Draw blends into, and where: the renderer's clip and viewport as SDL would apply them.
 struct Target {
   SDL_Surface* surface = nullptr;
@@ -196,43 +194,6 @@ bool BlendOnto(SDL_Surface* surface, const uint32_t* picture, int pitch, int x, 
   return true;
 }
 
-// Whether SDL's linear scaling and blending of a streaming picture gives what ours gives: a sample drawn both
-// ways, inside the window and across its edges, plain and tinted.
-// A small picture drawn by SDL's software renderer onto a small window of its own, to hold our loops against.
-struct Trial {
-  int w, h;
-  SDL_Surface* target = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-
-  Trial(int width, int height, int pictureWidth, int pictureHeight) : w(width), h(height) {
-    target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-    renderer = target != nullptr ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    texture = renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                                      pictureWidth, pictureHeight)
-                                  : nullptr;
-    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  }
-  ~Trial() {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (target != nullptr) SDL_FreeSurface(target);
-  }
-  Trial(const Trial&) = delete;
-  Trial& operator=(const Trial&) = delete;
-
-  void Lay(const std::vector<uint32_t>& under) const {
-    for (int y = 0; y < h; ++y) SDL_memcpy(static_cast<uint8_t*>(target->pixels) + y * target->pitch, under.data() + y * w, w * 4);
-  }
-  // Whether what SDL drew, once flushed, is `mine`.
-  bool Shows(const std::vector<uint32_t>& mine) const {
-    SDL_RenderFlush(renderer);
-    for (int y = 0; y < h; ++y)
-      if (SDL_memcmp(static_cast<uint8_t*>(target->pixels) + y * target->pitch, mine.data() + y * w, w * 4) != 0) return false;
-    return true;
-  }
-};
-
 // Resizes all of a `tw`×`th` picture to `whole` as SDL's linear scaling does, and blends the part at `area`.
 bool StretchAndBlend(SDL_Surface* surface, void* pixels, int pitch, int tw, int th, const SDL_Rect& whole,
                      const SDL_Rect& area, SoftBlit::Tint tint) {
@@ -244,17 +205,19 @@ bool StretchAndBlend(SDL_Surface* surface, void* pixels, int pitch, int tw, int 
   return resized && BlendOnto(surface, static_cast<const uint32_t*>(scratch->pixels), scratch->pitch, whole.x, whole.y, area, tint);
 }
 
+// Whether SDL's linear scaling and blending of a streaming picture gives what ours gives: a sample drawn both
+// ways, inside the window and across its edges, plain and tinted.
 bool ScaledMatchesSdl() {
   static const bool matches = [] {
     constexpr int kTw = 29, kTh = 17;
-    const Trial trial(64, 48, kTw, kTh);
-    if (trial.texture == nullptr) return false;
-    std::vector<uint32_t> picture(kTw * kTh), under(static_cast<size_t>(trial.w * trial.h));
+    const RendererTrial trial(64, 48);
+    std::vector<uint32_t> picture(kTw * kTh), under(static_cast<size_t>(trial.width() * trial.height()));
     uint32_t seed = 54321;
     for (uint32_t& p : picture) p = seed = seed * 1103515245u + 12345u;
     for (uint32_t& p : under) p = (seed = seed * 1103515245u + 12345u) & 0x00ffffffu;
-    SDL_UpdateTexture(trial.texture, nullptr, picture.data(), kTw * 4);
-    SDL_SetTextureScaleMode(trial.texture, SDL_ScaleModeLinear);
+    SDL_Texture* texture = trial.Picture(SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, picture, kTw, kTh);
+    if (texture == nullptr) return false;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     struct Sample {
       SDL_FRect place;
       SoftBlit::Tint tint;
@@ -264,14 +227,15 @@ bool ScaledMatchesSdl() {
                               {{-7.6f, -3.2f, 50.7f, 41.5f}, {255, 255, 255, 150}},
                               {{30.4f, 20.9f, 45, 33}, {200, 255, 128, 255}},
                               {{10, 12, 21, 9}, {17, 250, 90, 77}}};
-    const Target window{trial.target, {0, 0, trial.w, trial.h}, std::nullopt};
+    const Target window{nullptr, {0, 0, trial.width(), trial.height()}, std::nullopt};
     for (const Sample& s : samples) {
       trial.Lay(under);
-      SDL_SetTextureColorMod(trial.texture, s.tint.r, s.tint.g, s.tint.b);
-      SDL_SetTextureAlphaMod(trial.texture, s.tint.a);
-      SDL_RenderCopyF(trial.renderer, trial.texture, nullptr, &s.place);
+      SDL_SetTextureColorMod(texture, s.tint.r, s.tint.g, s.tint.b);
+      SDL_SetTextureAlphaMod(texture, s.tint.a);
+      SDL_RenderCopyF(trial.renderer(), texture, nullptr, &s.place);
       std::vector<uint32_t> mine = under;
-      SDL_Surface* onto = SDL_CreateRGBSurfaceWithFormatFrom(mine.data(), trial.w, trial.h, 32, trial.w * 4, SDL_PIXELFORMAT_RGB888);
+      SDL_Surface* onto = SDL_CreateRGBSurfaceWithFormatFrom(mine.data(), trial.width(), trial.height(), 32,
+                                                             trial.width() * 4, SDL_PIXELFORMAT_RGB888);
       const SDL_Rect place{static_cast<int>(s.place.x), static_cast<int>(s.place.y), static_cast<int>(s.place.w),
                            static_cast<int>(s.place.h)};
       SDL_Rect area{};
@@ -311,10 +275,6 @@ bool DrawScaled(SDL_Renderer* renderer, SDL_Texture* texture, float x, float y, 
   SDL_UnlockTexture(texture);
   return done;
 }
-
-}  // namespace
-
-namespace {
 
 void BlendRows(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int w, int h, SoftBlit::Tint tint, bool plain) {
   for (int y = 0; y < h; ++y) {
@@ -356,8 +316,7 @@ std::optional<SoftBlit::Window> SoftBlit::WindowOf(SDL_Renderer* renderer) {
 bool SoftBlit::MatchesSdl() {
   static const bool matches = [] {
     constexpr int kW = 64, kH = 8;
-    const Trial trial(kW, kH, kW, kH);
-    if (trial.texture == nullptr) return false;
+    const RendererTrial trial(kW, kH);
     // Every alpha, clear and opaque among them, over colours that reach both ends.
     std::vector<uint32_t> picture(kW * kH), under(kW * kH);
     uint32_t seed = 12345;
@@ -367,14 +326,15 @@ bool SoftBlit::MatchesSdl() {
       seed = seed * 1103515245u + 12345u;
       under[i] = seed;
     }
-    SDL_UpdateTexture(trial.texture, nullptr, picture.data(), kW * 4);
+    SDL_Texture* texture = trial.Picture(SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND, picture, kW, kH);
+    if (texture == nullptr) return false;
     for (const Tint tint : {Tint{}, Tint{255, 255, 255, 178}, Tint{200, 255, 128, 255}, Tint{17, 250, 90, 77}}) {
       std::vector<uint32_t> mine = under;
       Blend(picture.data(), kW * 4, mine.data(), kW * 4, kW, kH, tint);
       trial.Lay(under);
-      SDL_SetTextureColorMod(trial.texture, tint.r, tint.g, tint.b);
-      SDL_SetTextureAlphaMod(trial.texture, tint.a);
-      SDL_RenderCopy(trial.renderer, trial.texture, nullptr, nullptr);
+      SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(texture, tint.a);
+      SDL_RenderCopy(trial.renderer(), texture, nullptr, nullptr);
       if (!trial.Shows(mine)) return false;
     }
     return true;

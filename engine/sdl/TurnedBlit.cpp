@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/RendererTrial.h"
 #include "engine/sdl/SoftBlit.h"
 
 namespace engine::sdl {
@@ -108,12 +109,12 @@ bool MakePlan(Triangle t, const Picture& picture, const SDL_Rect& area, Plan& pl
   plan.bias[0] = TopLeft(t[1], t[2], clockwise) ? 0 : -1;
   plan.bias[1] = TopLeft(t[2], t[0], clockwise) ? 0 : -1;
   plan.bias[2] = TopLeft(t[0], t[1], clockwise) ? 0 : -1;
+  // SDL keeps s2·area in 32 bits: for a large picture turned large (a card's halo sliding away at 1080) it
+  // overflows, and SDL reads texels far outside the picture, or crashes. Here it is worked out in full.
   plan.texelStart[0] = t[2].sx * plan.area;
   plan.texelStart[1] = t[2].sy * plan.area;
   plan.texelFrom[0][0] = t[0].sx - t[2].sx, plan.texelFrom[0][1] = t[1].sx - t[2].sx;
   plan.texelFrom[1][0] = t[0].sy - t[2].sy, plan.texelFrom[1][1] = t[1].sy - t[2].sy;
-  // SDL keeps s2·area in 32 bits: for a large picture turned large (a card's halo sliding away at 1080) it
-  // overflows, and SDL reads texels far outside the picture, or crashes. Here it is worked out in full.
   return true;
 }
 
@@ -326,11 +327,10 @@ SDL_Surface* TurnedBlit::Copy(SDL_Texture* texture, const SDL_Vertex* vertices, 
 
 bool TurnedBlit::MatchesSdl() {
   static const bool matches = [] {
-    constexpr int kW = 64, kH = 48, kTw = 29, kTh = 17;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = target != nullptr ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    bool same = renderer != nullptr;
-    std::vector<uint32_t> picture(kTw * kTh), under(kW * kH);
+    constexpr int kTw = 29, kTh = 17;
+    const RendererTrial trial(64, 48);
+    if (!trial.ready()) return false;
+    std::vector<uint32_t> picture(kTw * kTh), under(static_cast<size_t>(trial.width() * trial.height()));
     uint32_t seed = 2718;
     for (uint32_t& p : picture) p = seed = seed * 1103515245u + 12345u;
     for (uint32_t& p : under) p = (seed = seed * 1103515245u + 12345u) & 0x00ffffffu;
@@ -346,36 +346,29 @@ bool TurnedBlit::MatchesSdl() {
     const std::pair<Uint32, SDL_BlendMode> kinds[] = {{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND},
                                                       {SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_BLEND},
                                                       {SDL_PIXELFORMAT_RGB888, SDL_BLENDMODE_NONE}};
+    const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    const Picture from{picture.data(), kTw * 4, kTw, kTh};
     for (const auto& [format, mode] : kinds) {
-      SDL_Texture* texture = same ? SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, kTw, kTh) : nullptr;
-      same = texture != nullptr && SDL_UpdateTexture(texture, nullptr, picture.data(), kTw * 4) == 0 &&
-             SDL_SetTextureBlendMode(texture, mode) == 0;
+      SDL_Texture* texture = trial.Picture(format, mode, picture, kTw, kTh);
+      if (texture == nullptr) return false;
       for (const Sample& s : samples) {
-        if (!same) break;
-        const std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
         std::array<SDL_Vertex, 4> vertices{};
         for (size_t i = 0; i < 4; ++i) vertices[i] = {s.corners[i], s.colour, uv[i]};
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
-        for (int y = 0; y < kH; ++y)
-          SDL_memcpy(static_cast<uint8_t*>(target->pixels) + y * target->pitch, under.data() + y * kW, kW * 4);
-        SDL_RenderGeometry(renderer, texture, vertices.data(), 4, indices, 6);
-        SDL_RenderFlush(renderer);
+        trial.Lay(under);
+        SDL_RenderGeometry(trial.renderer(), texture, vertices.data(), 4, indices, 6);
         std::vector<uint32_t> mine = under;
         std::vector<Plan> plans;
         SDL_Color colour{};
         Ink ink;
-        const Picture from{picture.data(), kTw * 4, kTw, kTh};
-        same = MakePlans(vertices.data(), 4, indices, 6, from, {0, 0, kW, kH}, plans, colour) &&
-               InkOnWindow(format, mode, colour, ink);
-        if (same) RasterAll(plans, from, mine.data(), kW * 4, ink);
-        for (int y = 0; y < kH && same; ++y)
-          same = SDL_memcmp(static_cast<uint8_t*>(target->pixels) + y * target->pitch, mine.data() + y * kW, kW * 4) == 0;
+        if (!MakePlans(vertices.data(), 4, indices, 6, from, {0, 0, trial.width(), trial.height()}, plans, colour) ||
+            !InkOnWindow(format, mode, colour, ink))
+          return false;
+        RasterAll(plans, from, mine.data(), trial.width() * 4, ink);
+        if (!trial.Shows(mine)) return false;
       }
-      if (texture != nullptr) SDL_DestroyTexture(texture);
     }
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (target != nullptr) SDL_FreeSurface(target);
-    return same;
+    return true;
   }();
   return matches;
 }

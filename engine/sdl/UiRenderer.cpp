@@ -39,6 +39,23 @@ Rect PictureRect(const Rect& r, const SpriteCache::Sprite& sprite, bool preserve
 
 Vector2 ToPixel(const UiDrawItem& item, const auto& to, Vector2 local) { return to(item.toCanvas.Apply(local)); }
 
+// The corners of the picture's rectangle `r` on the window: bottom-left, top-left, top-right, bottom-right.
+PixelQuad PixelCorners(const UiDrawItem& item, const auto& to, const Rect& r) {
+  const auto local = [&r](Vector2 unit) { return Vector2{r.x + unit.x * r.width, r.y + unit.y * r.height}; };
+  return {ToPixel(item, to, local({0, 0})), ToPixel(item, to, local({0, 1})), ToPixel(item, to, local({1, 1})),
+          ToPixel(item, to, local({1, 0}))};
+}
+
+// An upright picture at whole pixels, as the software renderer copies it at its own size.
+struct WholePixels {
+  float x, y;
+  int w, h;
+};
+WholePixels Snap(float x, float y, float w, float h) {
+  const float x0 = std::round(x), y0 = std::round(y);
+  return {x0, y0, static_cast<int>(std::round(x + w) - x0), static_cast<int>(std::round(y + h) - y0)};
+}
+
 }  // namespace
 
 Vector2 UiRenderer::Projection::operator()(Vector2 p) const {
@@ -172,14 +189,10 @@ std::optional<UiRenderer::Cover> UiRenderer::OpaqueCover(const UiDrawItem& item,
   const Projection to{Letterbox::Fit(item.canvas != nullptr ? item.canvas->referenceSize() : Canvas::kDefaultReferenceSize,
                                      outputWidth, outputHeight)};
   const Rect r = PictureRect(item.localRect, sprite, item.preserveAspect);
-  const auto local = [&](Vector2 unit) { return Vector2{r.x + unit.x * r.width, r.y + unit.y * r.height}; };
-  const PixelQuad quad{ToPixel(item, to, local({0, 0})), ToPixel(item, to, local({0, 1})),
-                       ToPixel(item, to, local({1, 1})), ToPixel(item, to, local({1, 0}))};
   float x = 0, y = 0, w = 0, h = 0;
-  if (!UprightRect(quad, x, y, w, h)) return std::nullopt;
+  if (!UprightRect(PixelCorners(item, to, r), x, y, w, h)) return std::nullopt;
   // As DrawImage places it: whole pixels at the picture's own size.
-  const float x0 = std::round(x), y0 = std::round(y);
-  const int pw = static_cast<int>(std::round(x + w) - x0), ph = static_cast<int>(std::round(y + h) - y0);
+  const auto [x0, y0, pw, ph] = Snap(x, y, w, h);
   if (pw <= 0 || ph <= 0) return std::nullopt;
   // The copy drawn is the one at this size: its own corners count.
   const SpriteCache::Sprite& sized = sprites_->Sized(item.sprite, pw, ph);
@@ -274,11 +287,9 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
   const SpriteCache::Sprite& sprite = item.sprite.empty() ? sprites_->White() : sprites_->Get(item.sprite);
   if (sprite.texture == nullptr) return;
   const Rect r = PictureRect(item.localRect, sprite, item.preserveAspect);
-  const auto local = [&](Vector2 unit) { return Vector2{r.x + unit.x * r.width, r.y + unit.y * r.height}; };
 
   if (item.imageType != ImageType::Filled || item.fillAmount >= 1.0f) {
-    const PixelQuad quad{ToPixel(item, to, local({0, 0})), ToPixel(item, to, local({0, 1})),
-                         ToPixel(item, to, local({1, 1})), ToPixel(item, to, local({1, 0}))};
+    const PixelQuad quad = PixelCorners(item, to, r);
     float x = 0, y = 0, w = 0, h = 0;
     if (item.imageType == ImageType::Tiled && !item.sprite.empty() && sprite.width > 0 && sprite.height > 0) {
       // Repeated at its own size, one sprite pixel per canvas unit, from the top-left corner.
@@ -298,8 +309,7 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
       FillRect(renderer_, x, y, w, h, item.color);
     } else if (software_) {
       // Whole pixels at the picture's own size: a plain copy, no scaling every frame.
-      const float x0 = std::round(x), y0 = std::round(y);
-      const int pw = static_cast<int>(std::round(x + w) - x0), ph = static_cast<int>(std::round(y + h) - y0);
+      const auto [x0, y0, pw, ph] = Snap(x, y, w, h);
       const SpriteCache::Sprite& sized = sprites_->Sized(item.sprite, pw, ph);
       DrawTextureRect(renderer_, sized.texture, x0, y0, static_cast<float>(pw), static_cast<float>(ph), item.color);
     } else {
@@ -313,7 +323,7 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
   const SDL_Color c{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
   std::vector<SDL_Vertex> vertices;
   const auto add = [&](Vector2 unit) {
-    const Vector2 p = ToPixel(item, to, local(unit));
+    const Vector2 p = ToPixel(item, to, Vector2{r.x + unit.x * r.width, r.y + unit.y * r.height});
     vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{unit.x, 1.0f - unit.y}});
   };
   add(shape.pivot);
@@ -326,14 +336,10 @@ void UiRenderer::DrawImage(const UiDrawItem& item, const Projection& to) {
 
 bool UiRenderer::DrawStraightFill(const UiDrawItem& item, const Projection& to, const Rect& r, const FillShape& shape) {
   if (item.fillMethod != FillMethod::Horizontal && item.fillMethod != FillMethod::Vertical) return false;
-  const auto local = [&](Vector2 unit) { return Vector2{r.x + unit.x * r.width, r.y + unit.y * r.height}; };
-  const PixelQuad quad{ToPixel(item, to, local({0, 0})), ToPixel(item, to, local({0, 1})),
-                       ToPixel(item, to, local({1, 1})), ToPixel(item, to, local({1, 0}))};
   float x = 0, y = 0, w = 0, h = 0;
-  if (!UprightRect(quad, x, y, w, h)) return false;
+  if (!UprightRect(PixelCorners(item, to, r), x, y, w, h)) return false;
   // Placed as the whole picture is, so the part shown is pixel for pixel the whole one's.
-  const float x0 = std::round(x), y0 = std::round(y);
-  const int pw = static_cast<int>(std::round(x + w) - x0), ph = static_cast<int>(std::round(y + h) - y0);
+  const auto [x0, y0, pw, ph] = Snap(x, y, w, h);
   if (pw <= 0 || ph <= 0) return false;
   const SpriteCache::Sprite& sized = sprites_->Sized(item.sprite, pw, ph);
   if (sized.width != pw || sized.height != ph) return false;  // its size is changing: SDL scales it
